@@ -1,0 +1,131 @@
+#include "datafiles/transfer.h"
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "datafiles/data_file.h"
+#include "datafiles/dictionary.h"
+#include "platform/files.h"
+#include "shell/escapes.h"
+
+namespace kavlo {
+namespace {
+
+constexpr std::size_t kDumpChunk = 1 << 16;
+
+// The books in a folder, outside any sign-on.
+class BooksInFolder {
+ public:
+  explicit BooksInFolder(const std::string& folder) { handler_.sign_on(folder.empty() ? "" : folder + '/', ""); }
+
+  Books& books() { return books_; }
+
+ private:
+  FileHandler handler_;
+  ChainBlock chain_;
+  Books books_{handler_, chain_};
+};
+
+// A file of any layout.
+class AnyFile : public RecordBuffer, public KeyedFile {
+ public:
+  AnyFile(Books& books, std::string_view name) : RecordBuffer(0, ""), KeyedFile(books, {name}, bytes(), 0) {
+    if (name.ends_with('?')) throw Failure(Error::kBadFileName, std::string(name));
+  }
+
+  using KeyedFile::create_as;
+};
+
+Failure bad_line(const std::string& file_name, std::size_t line_number, std::string_view why) {
+  return Failure(Error::kIllegalValue, file_name, join("line ", std::to_string(line_number), ": ", why));
+}
+
+std::vector<std::string> read_records(const std::string& file_name, std::istream& lines) {
+  std::vector<std::string> records;
+  for (std::string line; std::getline(lines, line);) {
+    std::optional<std::string> record = unescaped(line);
+    if (!record) throw bad_line(file_name, records.size() + 1, "a backslash must begin an escape of the form \\xHH");
+    records.push_back(std::move(*record));
+  }
+  if (lines.bad()) throw Failure(Error::kInputOutput, file_name, "the records could not be read");
+  return records;
+}
+
+void add_records(Books& books, AnyFile& file, const std::string& file_name, const std::vector<std::string>& records) {
+  Transaction transaction(books, {&file});
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    if (records[index].size() > file.record().size()) {
+      throw bad_line(file_name, index + 1,
+                     "longer than a record of " + std::to_string(file.record().size()) + " bytes");
+    }
+    file.set_record(records[index]);
+    if (file.add() != Status::kDone) throw bad_line(file_name, index + 1, "a record with this key exists already");
+  }
+  transaction.commit();
+}
+
+}  // namespace
+
+void init_books(const std::string& folder) {
+  std::error_code problem;
+  std::filesystem::create_directories(folder, problem);
+  if (problem) throw Failure::from_errno(problem.value(), folder);
+
+  BooksInFolder place(folder);
+  const FolderLock only_us(folder);
+  const std::vector<DictionaryEntry> dictionary = standard_dictionary();
+  for (const DictionaryEntry& entry : dictionary) {
+    const FileLocation location = place.books().handler().locate(entry.name);
+    if (file_exists(location.data_part()) || file_exists(location.index_part())) {
+      throw Failure(Error::kFileNotCreated, folder, "there are books here already");
+    }
+  }
+
+  for (const DictionaryEntry& entry : dictionary) {
+    if (entry.made_on_demand) continue;
+    AnyFile file(place.books(), entry.name);
+    file.require(file.create_as(entry.definition.to_block()), Error::kFileNotCreated);
+  }
+  DataFile<Kvidx> kvidx(place.books());
+  kvidx.open();
+  Transaction transaction(place.books(), {&kvidx});
+  for (const DictionaryEntry& entry : dictionary) {
+    store_entry(entry, kvidx);
+    kvidx.require(kvidx.add(), Error::kFileNotCreated);
+  }
+  transaction.commit();
+}
+
+void load_records(const std::string& folder, const std::string& file_name, std::istream& lines) {
+  // All input is read first, so that a slow sender cannot keep the file locked.
+  const std::vector<std::string> records = read_records(file_name, lines);
+
+  BooksInFolder place(folder);
+  AnyFile file(place.books(), file_name);
+  const bool created = file.open_or_create();
+  try {
+    add_records(place.books(), file, file_name, records);
+  } catch (const Failure&) {
+    if (created && !file.first()) file.discard();
+    throw;
+  }
+}
+
+void dump_records(const std::string& folder, const std::string& file_name, std::ostream& lines) {
+  BooksInFolder place(folder);
+  AnyFile file(place.books(), file_name);
+  file.open();
+
+  std::string chunk;
+  for (bool found = file.first(); found || !chunk.empty();) {
+    for (; found && chunk.size() < kDumpChunk; found = file.next()) chunk += escaped(file.record()) + '\n';
+    place.books().handler().release_locks();
+    if (!(lines << chunk << std::flush))
+      throw Failure(Error::kInputOutput, file_name, "the records could not be written");
+    chunk.clear();
+  }
+}
+
+}  // namespace kavlo

@@ -1,0 +1,132 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "platform/error.h"
+
+namespace kavlo {
+namespace {
+
+constexpr mode_t kReadWriteForAll = 0666;  // the umask decides the rest
+
+std::string folder_or_here(const std::string& folder) { return folder.empty() ? "." : folder; }
+
+}  // namespace
+
+Descriptor::Descriptor(const std::string& path, int flags) : number_(-1), path_(path) {
+  if (path.find('\0') != std::string::npos) throw Failure(Error::kBadFileName, path);
+  do {
+    number_ = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kReadWriteForAll);
+  } while (number_ < 0 && errno == EINTR);
+  if (number_ < 0) throw Failure::from_errno(errno, path);
+}
+
+Descriptor::Descriptor(int number, std::string path) : number_(number), path_(std::move(path)) {}
+
+Descriptor::Descriptor(Descriptor&& other) noexcept
+    : number_(std::exchange(other.number_, -1)), path_(std::move(other.path_)) {}
+
+Descriptor::~Descriptor() {
+  if (number_ >= 0) ::close(number_);
+}
+
+Descriptor Descriptor::create_unique(const std::string& prefix) {
+  if (prefix.find('\0') != std::string::npos) throw Failure(Error::kBadFileName, prefix);
+  for (int attempt = 1;; ++attempt) {
+    std::string path = prefix + std::to_string(getpid()) + '-' + std::to_string(attempt);
+    const int number = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadWriteForAll);
+    if (number >= 0) return {number, std::move(path)};
+    if (errno != EEXIST) throw Failure::from_errno(errno, path);
+  }
+}
+
+std::size_t Descriptor::write_some(std::string_view bytes) const {
+  while (true) {
+    const ssize_t written = write(number_, bytes.data(), bytes.size());
+    if (written > 0) return static_cast<std::size_t>(written);
+    if (written == 0 || errno != EINTR) throw Failure::from_errno(written == 0 ? EIO : errno, path_);
+  }
+}
+
+void Descriptor::write_all(std::string_view bytes) const {
+  while (!bytes.empty()) bytes.remove_prefix(write_some(bytes));
+}
+
+void Descriptor::sync() const {
+  if (number_ >= 0 && fsync(number_) != 0 && errno != EINVAL) throw Failure::from_errno(errno, path_);
+}
+
+void Descriptor::close() {
+  if (number_ >= 0 && ::close(std::exchange(number_, -1)) != 0) throw Failure::from_errno(errno, path_);
+}
+
+FolderLock::FolderLock(const std::string& folder) : folder_(folder_or_here(folder), O_RDONLY | O_DIRECTORY) {
+  // Some network file systems cannot lock a folder; the work then goes ahead unguarded.
+  while (flock(folder_.number(), LOCK_EX) != 0 && errno == EINTR) continue;
+}
+
+bool file_exists(const std::string& path) {
+  return access(path.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+  if (!file_exists(path)) return std::nullopt;
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  if (!std::filesystem::is_regular_file(path)) throw Failure(Error::kInputOutput, path, "It is not a regular file.");
+
+  std::string content;
+  char chunk[8192];
+  while (const ssize_t count = read(file.number(), chunk, sizeof chunk)) {
+    if (count < 0) throw Failure::from_errno(errno, path);
+    content.append(chunk, static_cast<std::size_t>(count));
+  }
+  return content;
+}
+
+void replace_file(const std::string& path, std::string_view content, Durability durability) {
+  struct stat old {};
+  const bool existed = stat(path.c_str(), &old) == 0;
+  if (existed && !S_ISREG(old.st_mode)) throw Failure(Error::kInputOutput, path, "It is not a regular file.");
+
+  Descriptor draft = Descriptor::create_unique(path + ".new");
+  try {
+    if (existed) fchmod(draft.number(), old.st_mode);
+    draft.write_all(content);
+    if (durability == Durability::kOnDisk) draft.sync();
+    draft.close();
+    if (std::rename(draft.path().c_str(), path.c_str()) != 0) throw Failure::from_errno(errno, path);
+  } catch (const Failure&) {
+    remove_file(draft.path());
+    throw;
+  }
+  if (durability == Durability::kOnDisk) {
+    Descriptor(folder_or_here(std::filesystem::path(path).parent_path()), O_RDONLY | O_DIRECTORY).sync();
+  }
+}
+
+void remove_file(const std::string& path) noexcept { unlink(path.c_str()); }
+
+bool allow_open_files(int count) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+  if (limit.rlim_cur >= static_cast<rlim_t>(count)) return true;
+  limit.rlim_cur = static_cast<rlim_t>(count);
+  return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+void survive_failed_writes() {
+  // A handler that does nothing, unlike an ignored signal, is not inherited by the next program.
+  for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, [](int) {});
+}
+
+}  // namespace kavlo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavlo {
+
+// An open file of the operating system. Every failure is a Failure that names it.
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags);
+  Descriptor(Descriptor&& other) noexcept;
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor();
+
+  // Creates a file whose name is `prefix` and some letters that no other file has.
+  static Descriptor create_unique(const std::string& prefix);
+
+  [[nodiscard]] int number() const { return number_; }
+  [[nodiscard]] const std::string& path() const { return path_; }
+
+  // Writes at least one of the bytes and tells how many; a failure has written none.
+  [[nodiscard]] std::size_t write_some(std::string_view bytes) const;
+  void write_all(std::string_view bytes) const;
+
+  // Waits until the disk has what was written. A device or a pipe has nothing to wait for.
+  void sync() const;
+
+  void close();
+
+ private:
+  Descriptor(int number, std::string path);
+
+  int number_;
+  std::string path_;
+};
+
+// Keeps others who lock the same folder waiting for as long as it lives.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder);
+
+ private:
+  Descriptor folder_;
+};
+
+// Whether anything has this name. What cannot be looked at counts as being there.
+[[nodiscard]] bool file_exists(const std::string& path);
+
+// The whole of a regular file, or nothing when there is no such file.
+std::optional<std::string> read_file(const std::string& path);
+
+enum class Durability { kCached, kOnDisk };
+
+// Readers find the old content or the new one, never a mixture. The file keeps its permissions.
+void replace_file(const std::string& path, std::string_view content, Durability durability);
+
+// Removes a file if it can.
+void remove_file(const std::string& path) noexcept;
+
+// Raises the process's limit of open files to `count` if it is lower, and tells whether that many can now be open.
+[[nodiscard]] bool allow_open_files(int count);
+
+// Makes a closed pipe and a file that outgrows its limit fail the write, where they would end the process.
+void survive_failed_writes();
+
+}  // namespace kavlo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace kavlo {
+
+// Somewhere that a report's bytes go. After a failure the same call may be made again.
+class Sink {
+ public:
+  virtual ~Sink() = default;
+
+  // Takes at least one of the bytes and tells how many; a failure has taken none.
+  [[nodiscard]] virtual std::size_t write(std::string_view bytes) = 0;
+
+  virtual void close(Durability durability) = 0;
+};
+
+// What a captured job asks of the spooler.
+struct JobTicket {
+  std::string queue;  // empty for the default queue
+  int copies = 1;
+  int form = 0;
+  std::string banner;  // empty for no banner page
+};
+
+// Every failure, those of the sinks included, is a printer error: 27 for lack of space, otherwise 25.
+class Printer {
+ public:
+  virtual ~Printer() = default;
+
+  // Appends to the file or device behind "LPT1:".
+  virtual std::unique_ptr<Sink> open_port(const std::string& path) = 0;
+
+  // Collects a job in a file whose name begins with `prefix`, and hands it to the spooler at the close. The file stays
+  // until the spooler has accepted it.
+  virtual std::unique_ptr<Sink> open_job(const std::string& prefix, const JobTicket& ticket) = 0;
+};
+
+class SystemPrinter : public Printer {
+ public:
+  // `spooler` is a program that understands the arguments of lp.
+  explicit SystemPrinter(std::string spooler) : spooler_(std::move(spooler)) {}
+
+  std::unique_ptr<Sink> open_port(const std::string& path) override;
+  std::unique_ptr<Sink> open_job(const std::string& prefix, const JobTicket& ticket) override;
+
+ private:
+  std::string spooler_;
+};
+
+// Starts a file afresh. Its failures keep their own numbers.
+std::unique_ptr<Sink> open_report_file(const std::string& path);
+
+}  // namespace kavlo

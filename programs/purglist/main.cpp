@@ -1,0 +1,3 @@
+#include "programs/purglist/purglist.h"
+
+int main() { return kavlo::run_program<kavlo::Purglist>(); }

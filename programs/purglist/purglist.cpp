@@ -1,0 +1,96 @@
+#include "programs/purglist/purglist.h"
+
+namespace kavlo {
+namespace {
+
+constexpr ReportStyle kStyle{
+    .screen_title = "Print Removed Posted Receipts",
+    .page_title = "POSTED RECEIPTS OR CREDITS REMOVED",
+    .page_length = 61,
+    .page_width = 130,
+};
+
+constexpr std::string_view kHeads[] = {
+    " Check   Date                                               Acctng  Inv#           Amount     Debit    Credit ",
+    " Number  Removed     Client No. and Name                    Period  Ser.#          Removed   Account   Account",
+    " -----   --------    -------------------------------------  ------  -----     ------------   -------   -------",
+};
+constexpr std::string_view kDetailLine =
+    R"( \   \   \      \    \  \  \                             \  \    \  \   \    ##,###,###.##   ####.##   ####.##)";
+constexpr std::string_view kTotalRule =
+    "                                                                               ----------- ";
+constexpr std::string_view kTotalLine =
+    "                                                                             $$,###,###.## ";
+
+}  // namespace
+
+Purglist::Purglist(const Platform& platform) : ReportProgram(platform, kStyle) {}
+
+void Purglist::open_files() {
+  araudit_.open();
+  client_.open_if_present();
+  summary_.open();
+}
+
+void Purglist::print_report() {
+  console().show_blinking(13, " PRINTING POSTED RECEIPTS REMOVED REPORT");
+  page().begin();
+  show_print_prompt();
+
+  for (bool found = araudit_.start(); found && !poll_print_keys(); found = araudit_.next()) {
+    summary_.post_line(araudit_.period, araudit_.amount.value(), araudit_.debit_acct, araudit_.credit_acct);
+    print_removed_line();
+    listed_.push_back({araudit_.position(), araudit_.record()});
+  }
+  print_removed_total();
+  summary_.print_gl_summary();
+}
+
+void Purglist::print_removed_line() {
+  // A client is named on the first of its lines only.
+  if (araudit_.client == last_client_) {
+    client_.blank();
+  } else {
+    client_.number = last_client_ = araudit_.client;
+    client_.look_up();
+  }
+
+  page().make_room(1);
+  page().count(1);
+  output().print_line_using(kDetailLine, araudit_.check, araudit_.removed_date.month_first('-'), client_.number,
+                            client_.name, araudit_.period.month_first(), araudit_.serial, araudit_.amount.value(),
+                            value_of(araudit_.debit_acct), value_of(araudit_.credit_acct));
+  removed_total_ += araudit_.amount.value();
+}
+
+void Purglist::print_removed_total() {
+  output().print_line(kTotalRule);
+  output().print_line_using(kTotalLine, removed_total_);
+}
+
+int Purglist::print_heading() {
+  output().print_line();
+  output().print_line();
+  if (summary_.in_summary()) {
+    summary_.print_heads();
+  } else {
+    for (const std::string_view head : kHeads) output().print_line(head);
+  }
+  return 8;
+}
+
+void Purglist::after_report() {
+  if (operator_stop()) return;
+  write_out();
+
+  // Only the records that reached the paper go: another workstation may have added or changed some meanwhile.
+  Transaction removal(books(), {&araudit_});
+  for (const ListedRecord& listed : listed_) {
+    if (araudit_.read_at(listed.position) && araudit_.record() == listed.image) {
+      araudit_.require(araudit_.remove(), Error::kRequestFailed);
+    }
+  }
+  removal.commit();
+}
+
+}  // namespace kavlo

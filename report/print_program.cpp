@@ -1,0 +1,110 @@
+#include "report/print_program.h"
+
+#include <utility>
+
+namespace kavlo {
+namespace {
+
+constexpr std::string_view kSuspendMessage = "Press <F10> to suspend printing.  Press <Esc> to terminate printing.";
+constexpr std::string_view kContinueMessage = "Press <F10> to continue printing.";
+constexpr std::string_view kCannotRecover = "*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***";
+
+constexpr int kCapturingNetwork = 1;
+
+}  // namespace
+
+PrintProgram::PrintProgram(const Platform& platform)
+    : Program(platform),
+      output_([this] { file_handler().release_locks(); },
+              [this](const Failure& failure) { printer_error_retry(failure); }) {}
+
+void PrintProgram::open_report_output() {
+  report_channel_ = handle_table().free_file_number(1);
+  console().refresh();
+  output_.open([this] { return open_sink(); });
+}
+
+std::unique_ptr<Sink> PrintProgram::open_sink() {
+  const auto operators_file = [this](std::string_view stem) {
+    return join(chain().data_path, stem, operator_file_part(settings().oper_code));
+  };
+  if (to_screen()) return open_report_file(operators_file("REPORT."));
+
+  const Installation& installation = platform().installation;
+  if (settings().net_mode == kCapturingNetwork && capture_.is_on()) {
+    return platform().printer.open_job(operators_file("SPOOL.") + '.', capture_.ticket(installation.queues));
+  }
+  return platform().printer.open_port(installation.printer.empty() ? operators_file("PRINTED.") : installation.printer);
+}
+
+void PrintProgram::write_out() { close_output(Durability::kOnDisk); }
+
+void PrintProgram::close_output(Durability durability) {
+  output_.close(durability);
+  handle_table().release_file_number(std::exchange(report_channel_, 0), chain());
+}
+
+void PrintProgram::close_down() {
+  close_output(Durability::kCached);
+  remove_work_files();
+  file_handler().close_all();
+  handle_table().set_handle_table(HandleTable::kRestore);
+}
+
+void PrintProgram::show_print_prompt() {
+  console().status_message(kSuspendMessage);
+  console().flush_keys();
+}
+
+bool PrintProgram::poll_print_keys() {
+  const std::optional<Key> key = console().poll_key();
+  if (key == Key::kF10) {
+    console().status_message(kContinueMessage);
+    console().flush_keys();
+    while (console().wait_key() != Key::kF10) continue;
+    show_print_prompt();
+  }
+  if (key == Key::kEsc) operator_stop_ = true;
+  return key == Key::kEsc;
+}
+
+void PrintProgram::printer_error_retry(const Failure& /*failure*/) {
+  if (console().status_message_wait(chain().printer_error_msg) == Key::kEsc) throw ResumeAtExit{};
+  show_print_prompt();
+}
+
+void PrintProgram::clear_report_common() {
+  chain().report_options.clear();
+  chain().report_extra.clear();
+}
+
+void PrintProgram::release_network_print(Recapture recapture) {
+  if (settings().net_mode != kCapturingNetwork) return;
+  close_output(Durability::kCached);
+  capture_.lpt_capture(PrintCapture::Switch::kEnd);
+
+  const bool network_printer = print_options().names_network_printer();
+  if (recapture == Recapture::kNever || (recapture == Recapture::kForNetworkPrinter && !network_printer)) return;
+  capture_.lpt_capture(PrintCapture::Switch::kStart);
+  if (recapture != Recapture::kPlain && network_printer) capture_.spool_request(print_options());
+}
+
+// Three passes of falling ambition; each further failure leads to the next.
+void PrintProgram::exit_point() {
+  ++error_pass_;
+  if (error_pass_ == 1) {
+    try {
+      close_output(Durability::kCached);
+    } catch (const ResumeAtExit&) {
+      // Giving up on the printer is no reason to give up on the menu.
+    }
+    close_down();
+    chain().next = chain().menu;
+    choose_next_program();
+    load_program(chain().menu);
+  }
+  if (error_pass_ == 2) load_program(fallback_menu());
+  console().leave_message(kCannotRecover);
+}
+
+}  // namespace kavlo

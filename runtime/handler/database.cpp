@@ -1,0 +1,114 @@
+#include "runtime/handler/database.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/error.h"
+
+namespace kavlo {
+namespace {
+
+constexpr std::chrono::seconds kLockPatience{30};
+constexpr std::chrono::milliseconds kLockRetryPause{2};
+
+// An absolute path cannot be mistaken for one of SQLite's special names.
+std::string absolute(const std::string& path) { return std::filesystem::absolute(path); }
+
+Error error_for(int result, int system_error) {
+  switch (result & 0xFF) {
+    case SQLITE_BUSY:
+      return Error::kFileBusy;
+    case SQLITE_FULL:
+      return Error::kDiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return Error::kPermissionDenied;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+      return Failure::from_errno(system_error, "").number;
+    case SQLITE_NOMEM:
+    case SQLITE_MISUSE:
+      return Error::kInternal;
+    default:
+      // Our statements are fixed, so whatever else is wrong is wrong with the file.
+      return Error::kFileDamaged;
+  }
+}
+
+}  // namespace
+
+Database::Database(const std::string& path, std::function<void()> while_waiting)
+    : while_waiting_(std::move(while_waiting)), connection_(nullptr, sqlite3_close_v2) {
+  sqlite3* opened = nullptr;
+  const int result =
+      sqlite3_open_v2(absolute(path).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  connection_.reset(opened);
+  check(result);
+  sqlite3_busy_handler(opened, on_busy, this);
+  execute("PRAGMA cell_size_check = ON");
+}
+
+void Database::attach(const std::string& path, const std::string& schema) {
+  Statement(*this, "ATTACH CAST(? AS TEXT) AS " + schema).run(absolute(path));
+}
+
+void Database::execute(const std::string& sql) {
+  check(sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+bool Database::in_transaction() const { return sqlite3_get_autocommit(connection_.get()) == 0; }
+
+void Database::roll_back() noexcept {
+  if (in_transaction()) sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+int Database::on_busy(void* self, int attempts) {
+  Database& database = *static_cast<Database*>(self);
+  const auto now = std::chrono::steady_clock::now();
+  if (attempts == 0) database.waiting_since_ = now;
+  if (now - database.waiting_since_ >= kLockPatience) return 0;
+  database.while_waiting_();
+  std::this_thread::sleep_for(kLockRetryPause);
+  return 1;
+}
+
+void Database::check(int result) const {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  throw Failure(error_for(result, sqlite3_system_errno(connection_.get())), "", sqlite3_errmsg(connection_.get()));
+}
+
+Statement::Statement(Database& database, const std::string& sql)
+    : database_(database), statement_(nullptr, sqlite3_finalize) {
+  sqlite3_stmt* prepared = nullptr;
+  database.check(sqlite3_prepare_v2(database.connection_.get(), sql.c_str(), -1, &prepared, nullptr));
+  statement_.reset(prepared);
+}
+
+bool Statement::step() {
+  const int result = sqlite3_step(statement_.get());
+  database_.check(result);
+  return result == SQLITE_ROW;
+}
+
+std::string_view Statement::blob(int column) const {
+  const void* bytes = sqlite3_column_blob(statement_.get(), column);
+  return {static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
+}
+
+std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(statement_.get(), column); }
+
+void Statement::reset() noexcept { sqlite3_reset(statement_.get()); }
+
+void Statement::bind(int index, std::string_view bytes) {
+  // A null pointer would bind NULL, not an empty blob.
+  const char* data = bytes.empty() ? "" : bytes.data();
+  database_.check(sqlite3_bind_blob(statement_.get(), index, data, static_cast<int>(bytes.size()), SQLITE_STATIC));
+}
+
+void Statement::bind(int index, std::int64_t number) {
+  database_.check(sqlite3_bind_int64(statement_.get(), index, number));
+}
+
+}  // namespace kavlo

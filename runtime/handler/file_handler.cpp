@@ -1,0 +1,198 @@
+#include "runtime/handler/file_handler.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/files.h"
+#include "runtime/text.h"
+
+namespace kavlo {
+namespace {
+
+// How long a run of reads may keep another workstation's write waiting.
+constexpr std::chrono::milliseconds kBurstLength{20};
+
+// A large load is much quicker when the pages that it changes stay in memory. Only what is used is taken.
+constexpr std::string_view kTransactionCache = ".cache_size = -500000";
+
+bool steers_a_path(std::string_view name) {
+  return std::any_of(name.begin(), name.end(), [](char character) {
+    return is_one_of(character, "/\\.*?\x7F") || static_cast<unsigned char>(character) < ' ';
+  });
+}
+
+bool is_write(Request request) {
+  return request == Request::kAdd || request == Request::kUpdate || request == Request::kDelete;
+}
+
+}  // namespace
+
+std::string operator_file_part(std::string_view oper_code) {
+  if (steers_a_path(oper_code)) {
+    throw Failure(Error::kBadFileName, "", join("The operator code \"", oper_code, "\" cannot go into a file name."));
+  }
+  return std::string(oper_code);
+}
+
+void FileHandler::sign_on(std::string data_path, std::string oper_code) {
+  data_path_ = std::move(data_path);
+  oper_code_ = std::move(oper_code);
+}
+
+FileLocation FileHandler::locate(std::string_view file_name) const {
+  FileLocation location{data_path_, std::string(file_name), file_name.ends_with('?')};
+  if (location.is_work_file) location.name.replace(file_name.size() - 1, 1, operator_file_part(oper_code_));
+  if (location.name.empty() || steers_a_path(location.name) || is_one_of('\0', data_path_)) {
+    throw Failure(Error::kBadFileName, location.name);
+  }
+  return location;
+}
+
+void FileHandler::lib_file_request(RequestBlock& block) {
+  if (std::chrono::steady_clock::now() >= burst_ends_) release_locks();
+  try {
+    block.status = perform(block);
+  } catch (Failure& failure) {
+    const auto file = files_.find(block.handle);
+    if (file != files_.end()) file->second->abandon_burst();
+    transaction_spoilt_ = transaction_ != nullptr;
+    failure.file_name = file != files_.end() ? file->second->location().name : block.file_name;
+    failure.request = name_of(block.request_code);
+    throw;
+  }
+}
+
+Status FileHandler::perform(RequestBlock& block) {
+  switch (block.request_code) {
+    case Request::kInit:
+      return Status::kDone;
+    case Request::kOpen:
+      return open(block);
+    case Request::kCreate:
+      return create(block);
+    case Request::kClose:
+      close(block);
+      return Status::kDone;
+    default:
+      break;
+  }
+  const auto found = files_.find(block.handle);
+  if (found == files_.end()) return Status::kNotOpen;
+  OpenFile& file = *found->second;
+  if (transaction_ && is_write(block.request_code) && !file.location().is_work_file) {
+    if (!file.joined()) throw std::logic_error(block.file_name + " was written outside the running transaction.");
+    if (transaction_spoilt_) throw Failure(Error::kInputOutput, "", "An earlier request of the transaction failed.");
+  }
+  return file.perform(block);
+}
+
+Status FileHandler::open(RequestBlock& block) {
+  close(block);
+  const FileLocation location = locate(block.file_name);
+  const std::optional<std::string> stored = read_file(location.index_part());
+  if (!stored || !file_exists(location.data_part())) return Status::kNoSuchFile;
+  const std::optional<FileDefinition> definition = FileDefinition::from_block(*stored);
+  if (!definition) throw Failure(Error::kFileDamaged, "", "Its .IDX file is not a file definition.");
+
+  auto file =
+      std::make_unique<OpenFile>(location, *definition, [this](const OpenFile& self) { yield_to_writers(&self); });
+  block.handle = ++last_handle_;
+  block.buffer->assign(definition->record_length, ' ');
+  files_.emplace(block.handle, std::move(file));
+  return Status::kDone;
+}
+
+Status FileHandler::create(RequestBlock& block) {
+  close(block);
+  const std::optional<FileDefinition> definition = FileDefinition::from_block(block.file_definition);
+  if (!definition) throw Failure(Error::kBadDictionaryEntry);
+  OpenFile::create(locate(block.file_name), *definition);
+  return open(block);
+}
+
+void FileHandler::close(RequestBlock& block) {
+  const auto closing = files_.extract(std::exchange(block.handle, 0));
+  if (closing) closing.mapped()->end_burst();
+}
+
+void FileHandler::delete_file(std::string_view file_name) const noexcept {
+  try {
+    const FileLocation location = locate(file_name);
+    remove_file(location.index_part());
+    remove_file(location.data_part());
+  } catch (const Failure&) {
+    // No file can have been made under such a name.
+  }
+}
+
+void FileHandler::release_locks() {
+  burst_ends_ = std::chrono::steady_clock::now() + kBurstLength;
+  for (auto& [handle, file] : files_) file->end_burst();
+}
+
+void FileHandler::close_all() {
+  release_locks();
+  files_.clear();
+}
+
+void FileHandler::abandon_locks() noexcept {
+  end_transaction();
+  for (auto& [handle, file] : files_) file->abandon_burst();
+}
+
+// Whoever holds the lock that we want may be waiting for one of ours.
+void FileHandler::yield_to_writers(const OpenFile* waiting) noexcept {
+  for (auto& [handle, file] : files_) {
+    if (file.get() != waiting && !file->location().is_work_file) file->abandon_burst();
+  }
+}
+
+void FileHandler::begin_transaction(const std::vector<int>& handles) {
+  if (transaction_) throw std::logic_error("A transaction is running already.");
+  release_locks();
+
+  // Every workstation locks the files in the order of their names, so that none waits for another in a circle.
+  std::map<std::string, OpenFile*> members;
+  for (const int handle : handles) {
+    if (files_.contains(handle)) members.emplace(files_.at(handle)->location().name, files_.at(handle).get());
+  }
+  if (members.empty()) return;
+
+  try {
+    for (int count = 0; const auto& [name, file] : members) {
+      // SQLite commits all files attached to one connection together, provided that its main database is a real file.
+      const std::string schema = count++ == 0 ? "main" : "file" + std::to_string(count);
+      if (transaction_) {
+        transaction_->attach(file->location().data_part(), schema);
+      } else {
+        transaction_ = std::make_unique<Database>(file->location().data_part(), [this] { yield_to_writers(nullptr); });
+      }
+      transaction_->execute(join("PRAGMA ", schema, kTransactionCache));
+      file->join(*transaction_, schema);
+    }
+    transaction_->execute("BEGIN IMMEDIATE");
+  } catch (const Failure&) {
+    end_transaction();
+    throw;
+  }
+}
+
+void FileHandler::commit_transaction() {
+  if (!transaction_) return;
+  if (transaction_spoilt_) throw Failure(Error::kInputOutput, "", "A request of the transaction failed.");
+  for (auto& [handle, file] : files_) {
+    if (file->joined()) file->prepare_commit();
+  }
+  transaction_->execute("COMMIT");
+  end_transaction(true);
+}
+
+void FileHandler::end_transaction(bool committed) noexcept {
+  for (auto& [handle, file] : files_) file->leave(committed);
+  transaction_.reset();
+  transaction_spoilt_ = false;
+}
+
+}  // namespace kavlo

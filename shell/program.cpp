@@ -1,0 +1,73 @@
+#include "shell/program.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "runtime/error_report.h"
+
+namespace kavlo {
+
+Program::Program(const Platform& platform)
+    : platform_(platform),
+      chain_(ChainBlock::read(platform.installation.chain_file)),
+      today_(platform.clock.now()),
+      console_(
+          platform.terminal, platform.clock, [this] { file_handler_.release_locks(); }, settings_, chain_) {}
+
+int Program::run() {
+  for (bool starting = true;; starting = false) {
+    try {
+      if (!starting) {
+        exit_point();
+        return EXIT_FAILURE;
+      }
+      program_prologue();
+      main_line();
+      return EXIT_SUCCESS;
+    } catch (const ResumeAtExit&) {
+      continue;
+    } catch (const Failure& failure) {
+      if (!error_trap(failure)) return EXIT_FAILURE;
+    } catch (const std::exception& fault) {
+      if (!error_trap(Failure(Error::kInternal, "", fault.what()))) return EXIT_FAILURE;
+    }
+  }
+}
+
+void Program::program_prologue() {
+  if (chain_.state.empty()) throw Failure(Error::kNotLoadedBySuite);
+  settings_ = SharedSettings::unpack(chain_.shared_settings);
+  chain_.extra_fg = settings_.extra.foreground;
+  chain_.extra_bg = settings_.extra.background;
+  chain_.normal_fg = settings_.normal.foreground;
+  chain_.normal_bg = settings_.normal.background;
+  chain_.input_fg = settings_.input.foreground;
+  chain_.input_bg = settings_.input.background;
+  file_handler_.sign_on(chain_.data_path, settings_.oper_code);
+}
+
+bool Program::error_trap(const Failure& failure) {
+  file_handler_.abandon_locks();
+  if (error_reported_) {
+    console_.clear_status_lines();
+    return lib_error_prompt(console_, failure) != Key::kEsc;
+  }
+  error_hook(failure);
+  lib_report_error(console_, failure, settings_.oper_code);
+  error_reported_ = true;
+  return true;
+}
+
+void Program::require_receivables() const {
+  if (chain_.ar_active == 0) throw Failure(Error::kReceivablesOff);
+}
+
+void Program::load_program(std::string_view name) {
+  file_handler_.close_all();
+  console_.refresh();
+  if (!platform_.installation.chain_file.empty()) chain_.write(platform_.installation.chain_file);
+  platform_.loader.load(std::string(name));
+  throw std::logic_error("The loader came back.");
+}
+
+}  // namespace kavlo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/error.h"
+#include "platform/platform.h"
+#include "runtime/handler/file_handler.h"
+#include "shell/chain_block.h"
+#include "shell/console.h"
+#include "shell/handle_table.h"
+#include "shell/shared_settings.h"
+
+namespace kavlo {
+
+// Thrown to go to the exit point without an error report, when the operator has given up on something.
+struct ResumeAtExit {};
+
+// What every program has: the start-up, the chain block, the console, the one error trap, and the hand-over.
+class Program {
+ public:
+  explicit Program(const Platform& platform);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  virtual ~Program() = default;
+
+  // Runs the program under the error trap. It comes back, with the exit status, only if no other program is loaded.
+  //
+  // The first error is reported and leads to the exit point. Each further one asks the operator whether to try the
+  // exit point again or to end at once.
+  int run();
+
+ protected:
+  // The program itself, after the start-up. Returning ends it.
+  virtual void main_line() = 0;
+
+  // Where the trap resumes, whatever had or had not been done by then; the start-up itself may have failed. Returning
+  // ends the program.
+  virtual void exit_point() = 0;
+
+  // Told of the first error before it is reported.
+  virtual void error_hook(const Failure& /*failure*/) {}
+
+  // Error 73 when accounts receivable is switched off: its files would answer every request with "done", for ever.
+  void require_receivables() const;
+
+  // Closes the data files and hands the chain block to the program named. It comes back only as a Failure.
+  [[noreturn]] void load_program(std::string_view name);
+
+  [[nodiscard]] const Platform& platform() const { return platform_; }
+  [[nodiscard]] ChainBlock& chain() { return chain_; }
+  [[nodiscard]] const ChainBlock& chain() const { return chain_; }
+  [[nodiscard]] const SharedSettings& settings() const { return settings_; }
+  [[nodiscard]] Console& console() { return console_; }
+  [[nodiscard]] FileHandler& file_handler() { return file_handler_; }
+  [[nodiscard]] HandleTable& handle_table() { return handle_table_; }
+
+  // The date and time of the start-up.
+  [[nodiscard]] const DateTime& today() const { return today_; }
+
+ private:
+  void program_prologue();
+
+  // Tells the operator, and gives whether the program goes on to its exit point.
+  bool error_trap(const Failure& failure);
+
+  Platform platform_;
+  ChainBlock chain_;
+  SharedSettings settings_;
+  DateTime today_;
+  HandleTable handle_table_;
+  FileHandler file_handler_;
+  Console console_;
+  bool error_reported_ = false;
+};
+
+// The whole of a program's main function.
+template <typename TheProgram>
+int run_program() {
+  return run_on_system([](const Platform& platform) { return TheProgram(platform).run(); });
+}
+
+}  // namespace kavlo

@@ -1,0 +1,190 @@
+#include "tests/support/process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files.h"
+#include "platform/terminal.h"
+#include "tests/support/keys.h"
+
+namespace kavlo {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+constexpr std::chrono::seconds kPatience{60};
+constexpr milliseconds kCalm{10};
+constexpr milliseconds kCalmAfterEsc{80};  // longer than curses waits for the rest of a sequence
+
+std::string install_siblings(const Office& office) {
+  if (std::filesystem::create_directory(office.path("siblings"))) {
+    for (const char* name :
+         {"HUBPANEL", "RCVPANEL", "VQSROPTS", "VQSDISPL", "CASHPOST", "APPLPOST", "BILLPOST", "PERWRAP"}) {
+      office.write_script(join("siblings/", name), join("echo ", name, R"( > "$KAVLO_CHAIN.loaded")"));
+    }
+  }
+  return office.path("siblings");
+}
+
+std::vector<char*> pointers_to(Lines& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Whether a process, and each that it started, sleeps.
+bool asleep(pid_t pid) {
+  const std::string task = join("/proc/", std::to_string(pid), "/task/", std::to_string(pid));
+  std::string status;
+  std::getline(std::ifstream(task + "/stat"), status);
+  std::ifstream children(task + "/children");
+  for (pid_t child = 0; children >> child;) {
+    if (!asleep(child)) return false;
+  }
+  return status.find(") S ") != std::string::npos;
+}
+
+}  // namespace
+
+Process::Process(const Office& office, Lines command, Environment environment) {
+  spawn(office, std::move(command), std::move(environment));
+}
+
+Process::Process(const Office& office, const std::string& program, const ChainBlock& chain, Environment environment)
+    : chain_file_(Descriptor::create_unique(office.path("chain")).path()) {
+  chain.write(chain_file_);
+  environment.insert({{"KAVLO_CHAIN", chain_file_}, {"KAVLO_PROGRAMS", install_siblings(office)}});
+  spawn(office, {program}, std::move(environment));
+}
+
+Process::~Process() {
+  if (!ended()) {
+    kill(-pid_, SIGKILL);
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  hang_up();
+  close(slave_);
+}
+
+void Process::spawn(const Office& office, Lines command, Environment environment) {
+  if (command.front().find('/') == std::string::npos) command.front() = join(bin_folder(), '/', command.front());
+  environment.insert({{"TERM", "linux"},
+                      {"LANG", "C.UTF-8"},
+                      {"PATH", "/usr/bin:/bin"},
+                      {"KAVLO_PRINTER", office.path("printer")},
+                      {"ASAN_OPTIONS", "abort_on_error=1:verify_asan_link_order=0"},
+                      {"UBSAN_OPTIONS", "abort_on_error=1"}});
+  Lines settings;
+  for (const auto& [name, value] : environment) settings.push_back(join(name, '=', value));
+  const std::vector<char*> arguments = pointers_to(command);
+  const std::vector<char*> variables = pointers_to(settings);
+  const std::string folder = office.path("");
+
+  const winsize size{kScreenRows, kScreenColumns};
+  if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw Failure::from_errno(errno, "pseudo-terminal");
+  for (const int end : {master_, slave_}) fcntl(end, F_SETFD, FD_CLOEXEC);
+  tcgetattr(slave_, &original_mode_);
+  pid_ = fork();
+  if (pid_ < 0) throw Failure::from_errno(errno, command.front());
+  if (pid_ > 0) return;
+
+  // A test runner in the background may have had these ignored.
+  for (const int signal : {SIGINT, SIGQUIT, SIGHUP}) std::signal(signal, SIG_DFL);
+  if (login_tty(slave_) == 0 && chdir(folder.c_str()) == 0) execve(arguments[0], arguments.data(), variables.data());
+  _exit(127);
+}
+
+bool Process::take_output() {
+  pollfd output{.fd = master_, .events = POLLIN};
+  char bytes[4096];
+  const ssize_t count = poll(&output, 1, 2) > 0 ? read(master_, bytes, sizeof bytes) : 0;
+  if (count > 0) emulator_.feed({bytes, static_cast<std::size_t>(count)});
+  return count > 0;
+}
+
+bool Process::ended() {
+  int status = 0;
+  if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  return status_.has_value();
+}
+
+testing::AssertionResult Process::wait_until(const std::function<bool()>& condition) {
+  for (const auto deadline = steady_clock::now() + kPatience; steady_clock::now() < deadline;) {
+    const bool over = ended();
+    if (take_output()) continue;
+    if (condition()) return testing::AssertionSuccess();
+    if (over) break;
+  }
+  return testing::AssertionFailure() << "it did not come about; the screen:\n" << screen();
+}
+
+testing::AssertionResult Process::shows(std::string_view text) {
+  return wait_until([&] { return screen().find(text) != std::string::npos; });
+}
+
+bool Process::settle() {
+  auto busy_at = steady_clock::now();
+  EXPECT_TRUE(wait_until([&] {
+    if (!asleep(pid_)) busy_at = steady_clock::now();
+    return ended() || steady_clock::now() - busy_at >= kCalm;
+  }));
+  return !ended();
+}
+
+void Process::type(std::string_view keys) {
+  for (const Key key : keys_of(keys)) {
+    ASSERT_TRUE(settle()) << "The program ended before all keys were typed.\n" << screen();
+    const std::string bytes = console_bytes(key);
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), std::ssize(bytes));
+    if (key != Key::kEsc) continue;
+    settle();
+    const auto until = steady_clock::now() + kCalmAfterEsc;
+    EXPECT_TRUE(wait_until([&] { return ended() || steady_clock::now() >= until; }));
+  }
+}
+
+int Process::finish() {
+  EXPECT_TRUE(wait_until([this] { return ended(); })) << "The program did not end.";
+  while (take_output()) continue;
+  return status_.value_or(-1);
+}
+
+std::string Process::loaded() const {
+  const Lines noted = lines_of(read_file(chain_file_ + ".loaded").value_or(""));
+  return noted.empty() ? "" : noted.front();
+}
+
+ChainBlock Process::chain() const { return ChainBlock::read(chain_file_); }
+
+void Process::resize(int rows, int columns) const {
+  const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns)};
+  ioctl(master_, TIOCSWINSZ, &size);
+}
+
+void Process::hang_up() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
+bool Process::terminal_restored() const {
+  termios mode{};
+  return tcgetattr(slave_, &mode) == 0 && mode.c_lflag == original_mode_.c_lflag &&
+         mode.c_iflag == original_mode_.c_iflag && mode.c_oflag == original_mode_.c_oflag &&
+         mode.c_cc[VSUSP] == original_mode_.c_cc[VSUSP];
+}
+
+}  // namespace kavlo

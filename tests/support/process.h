@@ -1,0 +1,71 @@
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "tests/support/console_emulator.h"
+#include "tests/support/office.h"
+
+namespace kavlo {
+
+using Environment = std::map<std::string, std::string>;
+
+// A real executable on an 80 x 25 pseudo-terminal of its own. It is killed if it outlives the test.
+class Process {
+ public:
+  // Runs a command in the office's folder and with the office's printer. A name without a slash is one of ours.
+  Process(const Office& office, Lines command, Environment environment = {});
+
+  // Loads one of our programs with a chain block. The menus and the other siblings are scripts that note their names.
+  Process(const Office& office, const std::string& program, const ChainBlock& chain, Environment environment = {});
+
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process();
+
+  // Types keys such as "0012<Enter><F9>", each once the program has taken the one before and has gone to sleep.
+  void type(std::string_view keys);
+
+  // Waits for a text to appear on the screen, or for some other condition.
+  [[nodiscard]] testing::AssertionResult shows(std::string_view text);
+  [[nodiscard]] testing::AssertionResult wait_until(const std::function<bool()>& condition);
+
+  // Waits until the program sleeps or has ended, and tells whether it is still there.
+  bool settle();
+
+  // Waits for the end, and gives the exit status, or 128 plus the signal that ended it.
+  int finish();
+
+  // After `finish`: the sibling that was loaded, if any, and the block that it was handed.
+  [[nodiscard]] std::string loaded() const;
+  [[nodiscard]] ChainBlock chain() const;
+
+  [[nodiscard]] std::string screen() const { return emulator_.screen(); }
+  [[nodiscard]] pid_t pid() const { return pid_; }
+
+  void resize(int rows, int columns) const;
+  void hang_up();
+
+  // Whether the terminal echoes and takes whole lines again, as a shell expects.
+  [[nodiscard]] bool terminal_restored() const;
+
+ private:
+  void spawn(const Office& office, Lines command, Environment environment);
+  bool take_output();
+  bool ended();
+
+  std::string chain_file_;
+  int master_ = -1;
+  int slave_ = -1;
+  termios original_mode_{};
+  pid_t pid_ = 0;
+  std::optional<int> status_;
+  ConsoleEmulator emulator_;
+};
+
+}  // namespace kavlo

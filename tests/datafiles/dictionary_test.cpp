@@ -1,0 +1,102 @@
+#include "datafiles/dictionary.h"
+
+#include <sstream>
+
+#include "datafiles/records/arstptr.h"
+#include "datafiles/transfer.h"
+#include "tests/support/office.h"
+
+namespace kavlo {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+// An entry for records of 300 bytes. Its key list is written as numbers of four characters.
+std::string entry(std::string_view name, std::string_view key_list) {
+  return join(left_aligned(name, 8), left_aligned(" 300Y", 31), key_list);
+}
+
+std::string repeated(std::string_view text, int count) {
+  return count == 0 ? "" : join(text, repeated(text, count - 1));
+}
+
+class DictionaryTest : public testing::Test {
+ protected:
+  Office office;
+  BooksAccess here{office};
+};
+
+TEST_F(DictionaryTest, BuildsTheDefinitionBlock) {
+  office.load("KVIDX", {entry("TWOKEYS", "   2   1   4 260   7   1  20   9")});
+
+  std::string expected(256, '\0');
+  expected[5] = 12;
+  expected.replace(49, 16,
+                   std::string("\xB0\x01\x2C\x01\0"
+                               "\2\1\0\4\4\1\7"
+                               "\1\x14\0\x09",
+                               16));
+  expected.replace(253, 2, "\x02\xFD");
+  EXPECT_EQ(here.books.build_file_definition("TWOKEYS"), expected);
+  EXPECT_EQ(here.chain.file_definition, expected);
+}
+
+TEST_F(DictionaryTest, AFaultyEntryIsError244AndKeepsTheOldDefinition) {
+  const Lines entries{
+      entry("NOKEY", ""),
+      entry("NOLENGTH", "   1   1   0"),
+      entry("OUTSIDE", "   1 299   3"),
+      entry("BEFORE", "   1   0   3"),
+      entry("TOOLONG", "   1   1 256"),
+      entry("TOOMANY", " 256   1   1"),
+      entry("ENDLESS", "   2   1   1   2   1" + repeated("   1   1   1", 25)),
+  };
+  office.load("KVIDX", entries);
+  here.chain.file_definition = "old";
+  EXPECT_EQ(error_of([&] { here.books.build_file_definition("MISSING"); }), 244);
+  for (const std::string& faulty : entries) {
+    EXPECT_EQ(error_of([&] { here.books.build_file_definition(faulty.substr(0, 8)); }), 244) << faulty;
+  }
+  EXPECT_EQ(here.chain.file_definition, "old");
+}
+
+TEST_F(DictionaryTest, RecordsMayBeLongerThanTheirLayoutButNotShorter) {
+  DataFile<Kvidx> kvidx(here.books);
+  kvidx.open();
+  DataFile<Arstptr> arstptr(here.books);
+  for (const auto& [length, error] : {std::pair{"  90", 0}, {"  80", 244}}) {
+    kvidx.name = "ARSTPTR";
+    ASSERT_TRUE(kvidx.read());
+    kvidx.reclen = length;
+    ASSERT_EQ(kvidx.update(), Status::kDone);
+    EXPECT_EQ(error_of([&] { arstptr.create(); }), error);
+    EXPECT_EQ(arstptr.record().size(), error == 0 ? 90 : 81);
+  }
+}
+
+TEST_F(DictionaryTest, ALoadIsAllOrNothingAndNamesTheBadLine) {
+  office.load("EMPLOYEE", {"001Kept"});
+  for (const std::string& bad : Lines{"001Again", "002Twice", "003" + std::string(86, 'x'), "003\\xZ"}) {
+    std::istringstream lines("002Fine\n" + bad);
+    EXPECT_THAT([&] { load_records(office.books_path(), "EMPLOYEE", lines); },
+                testing::ThrowsMessage<Failure>(StartsWith("line 2: ")));
+    EXPECT_THAT(office.dump("EMPLOYEE"), ElementsAre("001Kept"));
+  }
+
+  EXPECT_NE(error_of([&] { office.load("ARUFIX", {std::string(186, 'x')}); }), 0);
+  EXPECT_FALSE(office.has_file("ARUFIX"));
+  office.load("ARUFIX", {"B\\\n\xFF"});
+  EXPECT_THAT(office.dump("ARUFIX"), ElementsAre("B\\\n\xFF"));
+}
+
+TEST_F(DictionaryTest, InitRefusesExistingBooksAndANameCannotLeaveThem) {
+  office.load("EMPLOYEE", {"001Kept"});
+  office.remove_file("KVIDX");
+  EXPECT_NE(error_of([&] { init_books(office.books_path()); }), 0);
+  EXPECT_THAT(office.dump("EMPLOYEE"), ElementsAre("001Kept"));
+  EXPECT_EQ(error_of([&] { static_cast<void>(office.dump("../books/EMPLOYEE")); }), 64);
+}
+
+}  // namespace
+}  // namespace kavlo

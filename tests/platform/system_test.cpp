@@ -1,0 +1,88 @@
+// The real terminal, loader and printer, under a real program.
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "tests/support/process.h"
+
+namespace kavlo {
+namespace {
+
+class SystemTest : public testing::Test {
+ protected:
+  // A block with which the program waits at the printer message.
+  [[nodiscard]] Process waiting_program() const {
+    return {office, "PURGLIST", chain, {{"KAVLO_PRINTER", "/dev/full"}}};
+  }
+
+  Office office;
+  ChainBlock chain = office.sign_on();
+};
+
+TEST_F(SystemTest, ShowsCodePageAndControlBytesAsGlyphsAndHandsOverASaneTerminal) {
+  chain.printer_error_msg = "Caf\x82 \xB3 \33[2J\7 closed";
+  Process program = waiting_program();
+  EXPECT_TRUE(program.shows("Café │ ←[2J• closed"));
+  program.type("<Esc>");
+
+  EXPECT_EQ(program.finish(), 0);
+  EXPECT_EQ(program.loaded(), "RCVPANEL");
+  EXPECT_EQ(program.chain().title, "Print Removed Posted Receipts");
+  EXPECT_TRUE(program.terminal_restored());
+}
+
+TEST_F(SystemTest, AsksASmallWindowToGrow) {
+  Process program = waiting_program();
+  ASSERT_TRUE(program.shows("Check the printer."));
+  program.resize(24, 80);
+  EXPECT_TRUE(program.shows("at least 80 x 25"));
+  program.resize(25, 80);
+  EXPECT_TRUE(program.shows("Check the printer."));
+}
+
+TEST_F(SystemTest, PutsTheTerminalBackWhenInterruptedOrToldToGo) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    Process program = waiting_program();
+    ASSERT_TRUE(program.shows("Check the printer."));
+    ASSERT_FALSE(program.terminal_restored());
+    signal == SIGINT ? program.type("<Ctrl-C>") : static_cast<void>(kill(program.pid(), signal));
+    EXPECT_EQ(program.finish(), EXIT_FAILURE) << signal;
+    EXPECT_TRUE(program.terminal_restored()) << signal;
+  }
+}
+
+TEST_F(SystemTest, EndsWhenTheTerminalHangsUp) {
+  Process program = waiting_program();
+  ASSERT_TRUE(program.shows("Check the printer."));
+  program.hang_up();
+  EXPECT_EQ(program.finish(), EXIT_FAILURE);
+  EXPECT_EQ(program.loaded(), "");
+}
+
+TEST_F(SystemTest, LoadsOnlyAProgramWithAPlainName) {
+  office.write_script("intruder", "touch intruded");
+  for (const std::string& name : Lines{office.path("intruder"), "../intruder", ""}) {
+    chain.menu = name;
+    Process program(office, "PURGLIST", chain);
+    EXPECT_TRUE(program.shows("Error 64"));
+    program.type("  ");
+    program.finish();
+    EXPECT_EQ(program.loaded(), "HUBPANEL");
+  }
+  EXPECT_FALSE(file_exists(office.path("intruded")));
+}
+
+TEST_F(SystemTest, LeavesItsLastMessageWhenNothingCanBeLoaded) {
+  std::filesystem::copy(bin_folder() + "/PURGLIST", office.path("alone"));
+  Process program(office, Lines{office.path("alone")});
+  EXPECT_TRUE(program.shows("Error 245"));
+  program.type("   ");
+
+  EXPECT_EQ(program.finish(), EXIT_FAILURE);
+  EXPECT_TRUE(program.shows("*** CANNOT RECOVER FROM ERRORS."));
+  EXPECT_TRUE(program.terminal_restored());
+}
+
+}  // namespace
+}  // namespace kavlo

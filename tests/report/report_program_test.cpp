@@ -1,0 +1,205 @@
+#include "report/report_program.h"
+
+#include <filesystem>
+
+#include "datafiles/records/employee.h"
+#include "platform/files.h"
+#include "tests/support/workstation.h"
+
+namespace kavlo {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+// Lists the employees' codes, two to a page.
+class Roster : public ReportProgram {
+ public:
+  explicit Roster(const Platform& platform)
+      : ReportProgram(platform,
+                      {.screen_title = "Roster", .page_title = "ROSTER", .page_length = 5, .page_width = 44}) {}
+
+ private:
+  void open_files() override { employee_.open(); }
+  int print_heading() override { return 3; }
+  void after_report() override { release_network_print(Recapture::kForNetworkPrinter); }
+
+  void print_report() override {
+    page().begin();
+    show_print_prompt();
+    for (bool found = employee_.first(); found && !poll_print_keys(); found = employee_.next()) {
+      page().make_room(1);
+      page().count(1);
+      output().print_line(employee_.code);
+    }
+  }
+
+  DataFile<Employee> employee_{books()};
+};
+
+constexpr std::string_view kRoster =
+    "<setup>\n"
+    "26DEC26  10:30     ROSTER          Page    1\n"
+    "TS            Tidewater Studio              \n"
+    "001\n002\n"
+    "\f<setup>\n"
+    "26DEC26  10:30     ROSTER          Page    2\n"
+    "TS            Tidewater Studio              \n"
+    "003\n"
+    "<end>\f\n";
+
+class ReportProgramTest : public testing::Test {
+ protected:
+  ReportProgramTest() { office.load("EMPLOYEE", {"001", "002", "003"}); }
+
+  // Turns the capture on, with a spooler that notes its arguments and keeps the job unless told to refuse it.
+  void join_network(const PrintOptions& request) {
+    station.settings->net_mode = 1;
+    station.installation.queues = {"front", "back"};
+    station.installation.spooler = office.write_script(
+        "spooler", R"sh(cd "$(dirname "$0")"; [ ! -e refuse ] && echo "$@" >> arguments && cat >> jobs)sh");
+    PrintCapture capture(station.chain);
+    capture.lpt_capture(PrintCapture::Switch::kStart);
+    capture.spool_request(request);
+  }
+
+  [[nodiscard]] std::string noted(std::string_view name) const { return read_file(office.path(name)).value_or(""); }
+
+  [[nodiscard]] Lines kept_jobs() const {
+    Lines jobs;
+    for (const auto& file : std::filesystem::directory_iterator(office.books_path())) {
+      if (file.path().filename().string().starts_with("SPOOL.")) jobs.push_back(read_file(file.path()).value());
+    }
+    return jobs;
+  }
+
+  Office office;
+  Workstation station{office};
+};
+
+TEST_F(ReportProgramTest, AppendsToThePrinterAndReplacesTheReportFile) {
+  station.installation.printer.clear();
+  for (const char* options : {"s", "", "S", "S"}) {
+    station.chain.report_options = options;
+    station.chain.file_open = {1, 1, 1};
+    station.start<Roster>();
+  }
+  EXPECT_EQ(noted("books/PRINTED.101"), join(kRoster, kRoster));
+  EXPECT_EQ(office.report_file(), kRoster);
+  EXPECT_EQ(station.loaded(), "VQSDISPL");
+  EXPECT_EQ(station.chain.next, "VQSROPTS");
+  EXPECT_THAT(station.chain.file_open, ElementsAre(1, 0, 1));
+}
+
+TEST_F(ReportProgramTest, ContinuesALongLineOnTheNext) {
+  station.chain.page_setup_string = "reset\n" + std::string(154, 'a') + "\n" + std::string(155, 'b');
+  station.start<Roster>();
+  EXPECT_THAT(office.printed(),
+              testing::StartsWith("reset\n" + std::string(154, 'a') + '\n' + std::string(154, 'b') + "\nb\n26DEC26"));
+}
+
+TEST_F(ReportProgramTest, SuspendsOnF10WithoutHoldingTheBooksAndStopsOnEsc) {
+  station.type_at_poll(1, "<F10>");
+  station.type_at_poll(3, "<Esc>");
+  station.start<Roster>();
+  station.type("<Esc>x");
+  EXPECT_THAT(station.row(25), HasSubstr("Press <F10> to continue printing."));
+  office.load("EMPLOYEE", {"00 ", "00!"});
+  station.type("<F10>");
+
+  EXPECT_THAT(office.printed(), EndsWith("  \n001\n002\n*****  PRINTING TERMINATED BY THE OPERATOR *****<end>\f\n"));
+  EXPECT_EQ(station.loaded(), "VQSROPTS");
+  EXPECT_EQ(station.chain.report_options, "P001");
+}
+
+TEST_F(ReportProgramTest, ARetryNeitherLosesNorRepeatsAByte) {
+  station.break_printer(20);
+  station.start<Roster>();
+  for (const Error error : {Error::kPrinterFault, Error::kPrinterTimeout}) {
+    EXPECT_THAT(station.row(25), HasSubstr("Check the printer."));
+    station.break_printer(33, error);
+    station.type("<Enter>");
+  }
+  station.repair_printer();
+  station.type("<Enter>");
+  EXPECT_EQ(office.printed(), kRoster);
+  EXPECT_EQ(station.loaded(), "RCVPANEL");
+}
+
+TEST_F(ReportProgramTest, TheErrorExitTriesTheMenuThenTheMainMenuAndThenEnds) {
+  office.remove_file("EMPLOYEE");
+  station.start<Roster>();
+  EXPECT_TRUE(station.shows("EMPLOYEE"));
+  station.type(" ");
+  EXPECT_EQ(station.loaded(), "RCVPANEL");
+  EXPECT_EQ(station.chain.report_options, "");
+
+  station.missing_programs = {"RCVPANEL"};
+  station.start<Roster>();
+  station.type("  ");
+  EXPECT_EQ(station.loaded(), "HUBPANEL");
+
+  station.missing_programs.insert("HUBPANEL");
+  station.start<Roster>();
+  station.type("   ");
+  EXPECT_EQ(station.last_message(), "*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***");
+  EXPECT_EQ(station.exit_status(), EXIT_FAILURE);
+}
+
+TEST_F(ReportProgramTest, AnOperatorCodeCannotSteerTheOutput) {
+  station.settings->oper_code = "/..";
+  station.installation.printer.clear();
+  for (const char* options : {"S", "P"}) {
+    station.chain.report_options = options;
+    station.start<Roster>();
+    EXPECT_TRUE(station.shows("Error 64"));
+  }
+}
+
+TEST_F(ReportProgramTest, SpoolsACapturedJobAsRequestedAndSetsUpTheNext) {
+  join_network({.destination = "1", .copies = "", .banner = false});
+  station.chain.report_options = "3002               Y001";
+  station.start<Roster>();
+  EXPECT_EQ(station.chain.other("CAPTURE.REQUEST"), std::string("\25\0\2\350\10\3\2\1\0KAVLO\0\0\0\0\0\0\0\0\0", 23));
+
+  station.chain.report_options = "P";
+  station.start<Roster>();
+  EXPECT_THAT(lines_of(noted("arguments")),
+              ElementsAre("-o raw -n 1 -d back", "-o raw -n 2 -o form=1 -o job-sheets=standard -t KAVLO"));
+  EXPECT_EQ(noted("jobs"), join(kRoster, kRoster));
+  EXPECT_EQ(office.printed(), "");
+
+  station.start<Roster>();
+  EXPECT_EQ(office.printed(), kRoster) << "the capture stays ended after a destination that is no network printer";
+}
+
+TEST_F(ReportProgramTest, KeepsAJobUntilTheSpoolerTakesIt) {
+  join_network({.destination = "0"});
+  office.write_script("refuse", "");
+  station.start<Roster>();
+  EXPECT_TRUE(station.shows("Check the printer."));
+  EXPECT_THAT(kept_jobs(), ElementsAre(kRoster));
+
+  remove_file(office.path("refuse"));
+  station.type("<Enter>");
+  EXPECT_EQ(noted("jobs"), kRoster);
+  EXPECT_THAT(kept_jobs(), testing::IsEmpty());
+}
+
+TEST_F(ReportProgramTest, MoreThan255CopiesAreAnErrorOnlyWhereThereIsACapture) {
+  station.settings->net_mode = 2;
+  station.chain.report_options = "1256";
+  station.start<Roster>();
+  EXPECT_EQ(station.loaded(), "RCVPANEL");
+  EXPECT_THAT(station.chain.to_text(), Not(HasSubstr("CAPTURE")));
+
+  station.settings->net_mode = 1;
+  station.chain.report_options = "1256";
+  station.start<Roster>();
+  EXPECT_TRUE(station.shows("Error 5 "));
+}
+
+}  // namespace
+}  // namespace kavlo

@@ -1,0 +1,121 @@
+#include "shell/program.h"
+
+#include <sys/resource.h>
+
+#include "tests/support/workstation.h"
+
+namespace kavlo {
+namespace {
+
+using testing::HasSubstr;
+
+// Asks a question, fails if the answer is Esc, and goes to the menu either way.
+class Questioner : public Program {
+ public:
+  using Program::Program;
+
+ private:
+  void main_line() override {
+    require_receivables();
+    chain().title = "A Question";
+    console().clear_and_frame();
+    console().print("Below the frame");
+    if (console().status_message_wait("Enter or Esc?") == Key::kEsc) {
+      Failure failure(Error::kFileNotFound, "LEDGER\33[2J");
+      failure.request = "open";
+      throw Failure(failure);
+    }
+    exit_point();
+  }
+
+  void exit_point() override { load_program(chain().menu); }
+};
+
+class ProgramTest : public testing::Test {
+ protected:
+  Office office;
+  Workstation station{office};
+};
+
+TEST_F(ProgramTest, ShowsItsFrameAndHandsTheBlockOnWithTheColours) {
+  station.chain.set_other("PAYROLL.STATE", "theirs");
+  station.start<Questioner>();
+  EXPECT_THAT(station.row(1), testing::AllOf(HasSubstr("A Question"), HasSubstr("101")));
+  EXPECT_EQ(station.row(3), "Below the frame");
+  EXPECT_EQ(station.row(25), blanks(33) + "Enter or Esc?");
+  EXPECT_EQ(station.image().cells[24][33].colors, station.settings->message);
+
+  station.type("x<F1><Enter>");
+  EXPECT_EQ(station.beeps(), 2);
+  EXPECT_EQ(station.row(25), "");
+  EXPECT_EQ(station.loaded(), "RCVPANEL");
+  EXPECT_EQ(station.chain.other("PAYROLL.STATE"), "theirs");
+  EXPECT_EQ((Colors{station.chain.input_fg, station.chain.input_bg}), station.settings->input);
+}
+
+TEST_F(ProgramTest, RefusesToStartOnABadBlock) {
+  const std::pair<std::function<void()>, std::string_view> cases[] = {
+      {[&] { station.chain.state = ""; }, "Error 245 "},
+      {[&] { station.chain.shared_settings.resize(105); }, "Error 5 "},
+      {[&] { station.chain.ar_active = 0; }, "accounts receivable is switched off"},
+  };
+  station.settings.reset();
+  for (const auto& [spoil, report] : cases) {
+    station.chain = office.sign_on();
+    spoil();
+    station.start<Questioner>();
+    EXPECT_TRUE(station.shows(report));
+    EXPECT_FALSE(station.shows("A Question"));
+    station.type(" ");
+    EXPECT_EQ(station.loaded(), "RCVPANEL");
+  }
+}
+
+TEST_F(ProgramTest, ReportsTheFirstErrorAndAsksAtEachFurtherOne) {
+  station.missing_programs = {"RCVPANEL"};
+  station.start<Questioner>();
+  station.type("<Esc>");
+  for (const char* text : {"Error 53 ", "was not found", "File:     LEDGER←[2J", "Request:  open"}) {
+    EXPECT_TRUE(station.shows(text));
+  }
+
+  for (const char* key : {" ", "<Enter>"}) {
+    station.type(key);
+    EXPECT_THAT(station.row(24), HasSubstr("Error 53 (RCVPANEL)"));
+    EXPECT_FALSE(station.shows("LEDGER"));
+  }
+  station.type("<Esc>");
+  EXPECT_EQ(station.exit_status(), EXIT_FAILURE);
+}
+
+TEST(HandleTableTest, RaisesTheLimitOfOpenFilesButNeverLowersIt) {
+  using enum HandleTable::Outcome;
+  const auto limit = [] {
+    rlimit now{};
+    getrlimit(RLIMIT_NOFILE, &now);
+    return now;
+  };
+  const rlimit original = limit();
+  const rlimit low{30, original.rlim_max};
+  setrlimit(RLIMIT_NOFILE, &low);
+
+  HandleTable table;
+  EXPECT_EQ(table.set_handle_table(HandleTable::kRestore), kNothingToRestore);
+  EXPECT_EQ(table.set_handle_table(19), kBadCount);
+  EXPECT_EQ(table.set_handle_table(256), kBadCount);
+  for (const int count : {40, 20, HandleTable::kRestore}) {
+    EXPECT_EQ(table.set_handle_table(count), kDone);
+    EXPECT_EQ(limit().rlim_cur, 40);
+  }
+  setrlimit(RLIMIT_NOFILE, &original);
+}
+
+TEST(HandleTableTest, RunsOutOfFileNumbers) {
+  HandleTable table;
+  EXPECT_EQ(table.free_file_number(254), 254);
+  EXPECT_EQ(table.free_file_number(254), 255);
+  EXPECT_EQ(error_of([&] { table.free_file_number(254); }), 246);
+}
+
+}  // namespace
+}  // namespace kavlo

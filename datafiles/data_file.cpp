@@ -84,6 +84,13 @@ void KeyedFile::discard() noexcept {
 
 void KeyedFile::read_control_record() { require(request(Request::kFirst), Error::kControlRecordMissing); }
 
+Status KeyedFile::rewrite(const std::function<void()>& change) {
+  do {
+    change();
+  } while (update() == Status::kConflict && read_at(position()));
+  return block_.status;
+}
+
 RecordPosition KeyedFile::position() {
   static_cast<void>(request(Request::kGetPos));
   return {block_.record_number, block_.current_key};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -68,6 +69,10 @@ class KeyedFile {
   Status add() { return request(Request::kAdd); }
   Status update() { return request(Request::kUpdate); }
   Status remove() { return request(Request::kDelete); }
+
+  // Changes the record last read and rewrites it. If another workstation has changed it meanwhile, it is read again and
+  // the change is repeated, so that neither is lost.
+  Status rewrite(const std::function<void()>& change);
 
   // Of the record last read.
   [[nodiscard]] RecordPosition position();

@@ -127,6 +127,27 @@ TEST_F(DataFileTest, AnswersConflictWhenAnotherWorkstationCameBetween) {
   EXPECT_EQ(theirs.update(), Status::kConflict);
 }
 
+TEST_F(DataFileTest, ARewriteRepeatsItsChangeOnWhatAnotherWorkstationLeft) {
+  BooksAccess there(office);
+  DataFile<Arinvbal> theirs(there.books);
+  theirs.open();
+  const auto both_read = [&] {
+    ASSERT_TRUE(arinvbal.first() && theirs.first());
+    here.handler.release_locks();
+  };
+  const auto set_date = [this] { arinvbal.inv_date = "261226"; };
+
+  both_read();
+  theirs.balance_amount = Money::from_cents(500);
+  ASSERT_EQ(theirs.update(), Status::kDone);
+  EXPECT_EQ(arinvbal.rewrite(set_date), Status::kDone);
+  EXPECT_THAT(office.dump("ARINVBAL"), ElementsAre("000100001       5.00261226", "000100002"));
+
+  both_read();
+  ASSERT_EQ(theirs.remove(), Status::kDone);
+  EXPECT_EQ(arinvbal.rewrite(set_date), Status::kNotFound);
+}
+
 TEST_F(DataFileTest, ATransactionChangesAllItsFilesOrNone) {
   const Lines transactions = office.dump("ARTRANS");
   for (const bool commit : {false, true}) {

@@ -61,12 +61,16 @@ void GlSummary::start_summary() {
   page_.print_footer();
   page_.output().print_line();
   page_.output().print_line();
-  print_heads();
+  print_heads(style_.heads);
   page_.count(5);
 }
 
-void GlSummary::print_heads() {
-  for (const std::string_view head : style_.heads) page_.output().print_line(head);
+void GlSummary::print_heads_or(std::span<const std::string_view> list_heads) {
+  print_heads(in_summary_ ? style_.heads : list_heads);
+}
+
+void GlSummary::print_heads(std::span<const std::string_view> heads) {
+  for (const std::string_view head : heads) page_.output().print_line(head);
 }
 
 void GlSummary::print_gl_summary_line(std::string_view label) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "datafiles/data_file.h"
@@ -27,15 +28,18 @@ class GlSummary {
 
   void print_gl_summary();
 
-  // From the start of the summary on, the list's page heading ends with these heads in place of its own.
+  // Whether the summary has begun.
   [[nodiscard]] bool in_summary() const { return in_summary_; }
-  void print_heads();
+
+  // For the list's page heading: the summary's column heads once it has begun, and the list's own before.
+  void print_heads_or(std::span<const std::string_view> list_heads);
 
   void delete_gl_work_files();
 
  private:
   void post(std::string_view period, std::string_view account, Money debit, Money credit);
   void start_summary();
+  void print_heads(std::span<const std::string_view> heads);
   void print_gl_summary_line(std::string_view label);
   void print_gl_period_totals();
   std::string_view lookup_gl_account_name();

@@ -71,11 +71,7 @@ void Purglist::print_removed_total() {
 int Purglist::print_heading() {
   output().print_line();
   output().print_line();
-  if (summary_.in_summary()) {
-    summary_.print_heads();
-  } else {
-    for (const std::string_view head : kHeads) output().print_line(head);
-  }
+  summary_.print_heads_or(kHeads);
   return 8;
 }
 

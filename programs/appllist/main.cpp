@@ -1,0 +1,3 @@
+#include "programs/appllist/appllist.h"
+
+int main() { return kavlo::run_program<kavlo::Appllist>(); }

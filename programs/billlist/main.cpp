@@ -1,0 +1,3 @@
+#include "programs/billlist/billlist.h"
+
+int main() { return kavlo::run_program<kavlo::Billlist>(); }

@@ -1,0 +1,3 @@
+#include "programs/cashlist/cashlist.h"
+
+int main() { return kavlo::run_program<kavlo::Cashlist>(); }

@@ -28,6 +28,8 @@ enum class Error {
   kRequestFailed = 90,
   kLineNotDeleted = 93,
   kBadPeriod = 95,
+  kBadJournalEntry = 98,
+  kJournalNotWritten = 99,
   kHandleTable = 111,
   kBadDictionaryEntry = 244,
   kNotLoadedBySuite = 245,

@@ -100,7 +100,7 @@ void PrintProgram::exit_point() {
     }
     close_down();
     chain().next = chain().menu;
-    choose_next_program();
+    prepare_error_exit();
     load_program(chain().menu);
   }
   if (error_pass_ == 2) load_program(fallback_menu());

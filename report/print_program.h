@@ -25,6 +25,9 @@ class PrintProgram : public Program {
   // at whatever point the run failed, and then loads the menu instead.
   virtual std::string choose_next_program() = 0;
 
+  // The error exit's last change to the chain block before it loads the menu.
+  virtual void prepare_error_exit() { choose_next_program(); }
+
   // Part of every close-down, the error exit's included, once the output is closed.
   virtual void remove_work_files() {}
 

@@ -1,0 +1,3 @@
+#include "programs/daybook/daybook.h"
+
+int main() { return kavlo::run_program<kavlo::Daybook>(); }

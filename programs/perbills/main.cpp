@@ -1,0 +1,3 @@
+#include "programs/perbills/perbills.h"
+
+int main() { return kavlo::run_program<kavlo::Perbills>(); }

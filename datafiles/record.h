@@ -140,7 +140,7 @@ class PeriodField : public TextField<Position, 4> {
   [[nodiscard]] Field mm() const { return this->part(3, 2); }
 
   // MM-YY.
-  [[nodiscard]] std::string month_first() const { return join(mm(), '-', yy()); }
+  [[nodiscard]] std::string month_first() const { return period_text(this->text()); }
 };
 
 // YYMMDD.

@@ -43,6 +43,8 @@ std::string date_text(std::string_view yymmdd, DateOrder order, char separator) 
   return join(first, separator, second, separator, slice(yymmdd, 1, 2));
 }
 
+std::string period_text(std::string_view yymm) { return join(slice(yymm, 3, 2), '-', slice(yymm, 1, 2)); }
+
 std::string_view month_name(int month) { return month_numbered(month).name; }
 
 int days_in_month(int month, int year) { return month_numbered(month).days + (month == 2 && year % 4 == 0 ? 1 : 0); }

@@ -11,6 +11,9 @@ enum class DateOrder { kDayFirst, kMonthFirst };
 // A date of six characters as it is shown: 12/26/26, or 26/12/26 with the day first.
 std::string date_text(std::string_view yymmdd, DateOrder order, char separator);
 
+// A period YYMM as it is shown: MM-YY.
+std::string period_text(std::string_view yymm);
+
 // "January" to "December"; error 5 for any other month.
 std::string_view month_name(int month);
 

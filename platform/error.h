@@ -30,6 +30,7 @@ enum class Error {
   kBadPeriod = 95,
   kBadJournalEntry = 98,
   kJournalNotWritten = 99,
+  kNoStatementDate = 99,
   kHandleTable = 111,
   kBadDictionaryEntry = 244,
   kNotLoadedBySuite = 245,

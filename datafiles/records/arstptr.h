@@ -11,6 +11,11 @@ struct Arstptr : Record<81> {
 
   [[nodiscard]] bool is_closing_record() const { return end_mark == "$$END"; }
 
+  // Of a line record.
+  [[nodiscard]] bool is_balance_line() const { return line_type == "Y"; }
+  [[nodiscard]] bool is_credit_line() const { return line_type == "Z"; }
+  [[nodiscard]] bool shows_invoice() const { return show_invoice == "Y"; }
+
   // An opening record.
   TextField<2, 4> client{*this};
 

@@ -1,0 +1,3 @@
+#include "programs/notices/notices.h"
+
+int main() { return kavlo::run_program<kavlo::Notices>(); }

@@ -1,0 +1,3 @@
+#include "programs/payspeed/payspeed.h"
+
+int main() { return kavlo::run_program<kavlo::Payspeed>(); }

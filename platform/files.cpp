@@ -50,6 +50,20 @@ Descriptor Descriptor::create_unique(const std::string& prefix) {
   }
 }
 
+std::int64_t Descriptor::size() const {
+  struct stat status {};
+  if (fstat(number_, &status) != 0) throw Failure::from_errno(errno, path_);
+  return S_ISREG(status.st_mode) ? status.st_size : 0;
+}
+
+std::string Descriptor::read_at(std::int64_t offset, std::size_t count) const {
+  std::string bytes(count, '\0');
+  const ssize_t taken = pread(number_, bytes.data(), count, offset);
+  if (taken < 0) throw Failure::from_errno(errno, path_);
+  bytes.resize(static_cast<std::size_t>(taken));
+  return bytes;
+}
+
 std::size_t Descriptor::write_some(std::string_view bytes) const {
   while (true) {
     const ssize_t written = write(number_, bytes.data(), bytes.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ class Descriptor {
 
   [[nodiscard]] int number() const { return number_; }
   [[nodiscard]] const std::string& path() const { return path_; }
+
+  // As it is now; 0 for anything but a regular file.
+  [[nodiscard]] std::int64_t size() const;
+
+  // Up to `count` bytes: fewer, or none, where the file ends.
+  [[nodiscard]] std::string read_at(std::int64_t offset, std::size_t count) const;
 
   // Writes at least one of the bytes and tells how many; a failure has written none.
   [[nodiscard]] std::size_t write_some(std::string_view bytes) const;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/chain_block.h"
+
+namespace kavlo {
+
+// Hands the block to the main menu in a chain file of its own, waits until the last program of the chain has ended, and
+// removes the file, however that came about. Gives that program's exit status, or 128 plus the signal that ended it.
+int run_session(const ChainBlock& block);
+
+}  // namespace kavlo

@@ -1,0 +1,85 @@
+#include <csignal>
+#include <filesystem>
+
+#include "tests/support/process.h"
+
+namespace kavlo {
+namespace {
+
+using testing::HasSubstr;
+
+class KavloTest : public testing::Test {
+ protected:
+  KavloTest() { std::filesystem::create_directory(temporary); }
+
+  Office office;
+  const std::string temporary = office.path("tmp");
+  const Environment environment{{"TMPDIR", temporary}};
+};
+
+TEST_F(KavloTest, HandsTheMenuItsBlockInAPrivateFileAndPassesOnItsStatus) {
+  office.write_script("HUBPANEL", R"(cp "$KAVLO_CHAIN" handed; stat -c %a "${KAVLO_CHAIN%/*}"; exit 7)");
+  Process kavlo(office,
+                {"kavlo", "--operator", "999", "--books", "books", "--operator", "ab1", "--company", "Caf\\x82 Lumen",
+                 "--day-first", "--network", "--page-setup", "\\x0F"},
+                {{"TMPDIR", temporary}, {"KAVLO_PROGRAMS", office.path("")}});
+
+  EXPECT_EQ(kavlo.finish(), 7);
+  EXPECT_THAT(kavlo.screen(), testing::StartsWith("700\n"));
+  const ChainBlock block = ChainBlock::read(office.path("handed"));
+  const SharedSettings settings = SharedSettings::unpack(block.shared_settings);
+  EXPECT_EQ(block.data_path, "books/");
+  EXPECT_EQ(block.page_setup_string, "\x0F");
+  EXPECT_EQ(block.eject_string, "\f");
+  EXPECT_EQ(settings.oper_code, "AB1");
+  EXPECT_EQ(trimmed(settings.company_name), "Caf\x82 Lumen");
+  EXPECT_EQ(settings.date_order, DateOrder::kDayFirst);
+  EXPECT_EQ(settings.net_mode, 1);
+}
+
+TEST_F(KavloTest, RemovesTheChainFileHoweverTheSignOnEnds) {
+  const struct {
+    std::string_view name;
+    std::function<void(Process&)> end;
+  } endings[] = {
+      {"Esc", [](Process& kavlo) { kavlo.type("<Esc>"); }},
+      {"Ctrl-C", [](Process& kavlo) { kavlo.type("<Ctrl-C>"); }},
+      {"termination", [](Process& kavlo) { kill(kavlo.pid(), SIGTERM); }},
+      {"hang-up", [](Process& kavlo) { kavlo.hang_up(); }},
+  };
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    Process kavlo(office, {"kavlo"}, environment);
+    ASSERT_TRUE(kavlo.shows("Accounts Receivable"));
+    EXPECT_FALSE(std::filesystem::is_empty(temporary));
+
+    end(kavlo);
+    EXPECT_EQ(kavlo.finish() == 0, name == "Esc");
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    EXPECT_TRUE(name == "hang-up" || kavlo.terminal_restored());
+  }
+}
+
+TEST_F(KavloTest, AnswersABadCommandLineWithOneLine) {
+  const std::pair<Lines, std::string_view> cases[] = {
+      {{"kavlo", "--books", "nowhere"}, "there are no books in nowhere/"},
+      {{"kavlo", "--books"}, "--books needs a value"},
+      {{"kavlo", "--colour"}, "there is no option --colour"},
+      {{"kavlo", "--operator", "../"}, "three digits or letters"},
+      {{"kavlo", "--company", std::string(31, 'x')}, "30 characters at most"},
+      {{"kavlo", "--eject", "\\f"}, "a backslash must begin an escape"},
+  };
+  for (const auto& [command, told] : cases) {
+    Process kavlo(office, command, environment);
+    EXPECT_NE(kavlo.finish(), 0);
+    EXPECT_THAT(kavlo.screen(), HasSubstr(told));
+    EXPECT_EQ(lines_of(kavlo.screen())[2], "");
+  }
+
+  Process help(office, {"kavlo", "--help"});
+  EXPECT_EQ(help.finish(), 0);
+  EXPECT_THAT(help.screen(), HasSubstr("--operator CODE"));
+}
+
+}  // namespace
+}  // namespace kavlo

@@ -1,0 +1,99 @@
+#include "suite/vqsdispl/viewer.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/workstation.h"
+
+namespace kavlo {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class ViewerTest : public testing::Test {
+ protected:
+  void write(const std::string& text) const { std::ofstream(path) << text; }
+
+  static std::string numbered_lines(int count) {
+    std::string text;
+    for (int number = 1; number <= count; ++number) text += "line " + std::to_string(number) + '\n';
+    return text;
+  }
+
+  Office office;
+  Workstation station{office};
+  const std::string path = office.books_path("REPORT.101");
+};
+
+TEST_F(ViewerTest, ScrollsByLineAndPageAndToEitherEndAndThenLoadsTheNextProgram) {
+  write(numbered_lines(100));
+  station.chain.next = "VQSROPTS";
+  station.start<Viewer>();
+
+  const std::pair<std::string_view, int> steps[] = {
+      {"<Up>", 1},    {"<Down>", 2},  {"<PgDn>", 23}, {"<Up>", 22},  {"<End>", 80},
+      {"<Down>", 80}, {"<PgDn>", 80}, {"<PgUp>", 59}, {"<Home>", 1}, {"<Down><PgUp>", 1},
+  };
+  for (const auto& [keys, top] : steps) {
+    station.type(keys);
+    EXPECT_EQ(station.row(3), "line " + std::to_string(top)) << keys;
+    EXPECT_EQ(station.row(23), "line " + std::to_string(top + 20)) << keys;
+  }
+  station.type("<Esc>");
+  EXPECT_EQ(station.loaded(), "VQSROPTS");
+}
+
+TEST_F(ViewerTest, ScrollsSidewaysAsFarAsTheWidestLine) {
+  write("left" + blanks(145) + "right\nshort");
+  station.start<Viewer>();
+  station.type("<Right><Right><Right><Right>");
+  EXPECT_EQ(station.row(3), blanks(75) + "right");
+  EXPECT_THAT(station.row(24), HasSubstr("columns 75-154 of 154"));
+
+  station.type("<Left><Left><Left><Left>");
+  EXPECT_EQ(station.row(3), "left");
+  EXPECT_EQ(station.row(4), "short");
+}
+
+TEST_F(ViewerTest, ShowsPageBreaksAndControlBytesButNotThePrinterStrings) {
+  station.chain.page_setup_string = "\x1B&k2S";
+  write("\x1B&k2S\na\x1B[2J\x01z\n\f\x1B&k2S\nStopped\f\n"s);
+  station.start<Viewer>();
+  EXPECT_EQ(station.row(3), "");
+  EXPECT_EQ(station.row(4), "a←[2J☺z");
+  EXPECT_THAT(station.row(5), StartsWith("········"));
+  EXPECT_THAT(station.row(6), StartsWith("Stopped···"));
+}
+
+TEST_F(ViewerTest, CopesWithAReportThatIsMissingOrShrinksUnderIt) {
+  station.start<Viewer>();
+  station.type("<End><PgUp><Right>");
+  EXPECT_TRUE(station.shows("the report is empty"));
+
+  write(numbered_lines(100));
+  station.start<Viewer>();
+  station.type("<End>");
+  write(numbered_lines(3));
+  station.type("<Up>");
+  EXPECT_EQ(station.row(3), "line 1");
+  write("");
+  station.type("<Down>");
+  EXPECT_TRUE(station.shows("the report is empty"));
+}
+
+TEST_F(ViewerTest, ReadsOnlyWhatItShows) {
+  // A terabyte of nothing, without a line feed, lies between the two ends.
+  write(numbered_lines(30));
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 40);
+  std::ofstream(path, std::ios::app) << "\nGrand total\n";
+
+  station.start<Viewer>();
+  EXPECT_EQ(station.row(3), "line 1");
+  station.type("<End>");
+  EXPECT_EQ(station.row(23), "Grand total");
+}
+
+}  // namespace
+}  // namespace kavlo

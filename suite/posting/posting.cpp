@@ -1,7 +1,5 @@
 #include "suite/posting/posting.h"
 
-#include <vector>
-
 #include "report/print_options.h"
 #include "runtime/frame.h"
 #include "runtime/text.h"
@@ -11,9 +9,10 @@
 namespace kavlo {
 namespace {
 
-constexpr Box kBox{5, 8, 21, 73};
-constexpr int kTextColumn = kBox.left + 4;
-constexpr std::size_t kTextWidth = kBox.right - kTextColumn - 3;
+constexpr int kTop = 6;
+constexpr int kLeft = 10;
+constexpr int kRight = 71;
+constexpr std::size_t kTextWidth = kRight - kLeft - 7;
 
 constexpr std::pair<char, std::string_view> kFollowingReports[] = {
     {kChargesMarker, "the charges of the period"},
@@ -48,30 +47,35 @@ std::string destination_line(const PrintOptions& options) {
 
 void Posting::main_line() {
   const bool closing = name_ == "PERWRAP";
-  begin_screen(closing ? "Close the Period" : "Post a Batch", "<Enter> or <Esc>=Back to the menu");
-  console().set_colors(settings().extra);
-  draw_box(console(), kBox);
-
-  int row = kBox.top + 1;
-  const auto say = [&](Colors colors, std::string_view text) {
-    console().set_colors(colors);
-    console().print_at(++row, kTextColumn, text.substr(0, kTextWidth));
+  std::vector<Line> lines{
+      {settings().message, "Posting and closing are not part of this system."},
+      {settings().message, join("Nothing was changed: the ", closing ? "period is open." : "batch is still waiting.")},
+      {},
+      {settings().normal, join("An installation puts its own ", name_, " in this place.")},
+      {settings().normal, join("Operator ", settings().oper_code, " has handed it")},
+      {},
   };
-  say(settings().message, "Posting and closing are not part of this system.");
-  say(settings().message,
-      closing ? "Nothing was changed: the period is still open." : "Nothing was changed: the batch is still waiting.");
-  ++row;
-  say(settings().normal, join("An installation puts its own ", name_, " in this place."));
-  say(settings().normal, join("Operator ", settings().oper_code, " has handed it"));
-  ++row;
-  for (const std::string& line : parameter_lines(chain().parameter)) say(settings().title, "  " + line);
-  say(settings().title, "  " + destination_line(PrintOptions::at(chain().report_options, 1)));
+  for (const std::string& line : parameter_lines(chain().parameter)) lines.push_back({settings().title, "  " + line});
+  lines.push_back({settings().title, "  " + destination_line(PrintOptions::at(chain().report_options, 1))});
+
+  begin_screen(closing ? "Close the Period" : "Post a Batch", "<Enter> or <Esc>=Back to the menu");
+  show_box(lines);
   show_printer_note();
 
   console().wait_enter_or_esc();
   chain().parameter.clear();
   chain().report_options.clear();
   load_menu();
+}
+
+void Posting::show_box(const std::vector<Line>& lines) {
+  console().set_colors(settings().extra);
+  draw_box(console(), {kTop, kLeft, kTop + static_cast<int>(lines.size()) + 3, kRight});
+  int row = kTop + 2;
+  for (const auto& [colors, text] : lines) {
+    console().set_colors(colors);
+    console().print_at(row++, kLeft + 4, text.substr(0, kTextWidth));
+  }
 }
 
 }  // namespace kavlo

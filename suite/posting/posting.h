@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "suite/stand_in/stand_in.h"
 
@@ -12,7 +13,13 @@ class Posting : public StandIn {
   Posting(const Platform& platform, std::string name) : StandIn(platform), name_(std::move(name)) {}
 
  private:
+  struct Line {
+    Colors colors;
+    std::string text;
+  };
+
   void main_line() override;
+  void show_box(const std::vector<Line>& lines);
 
   std::string name_;
 };

@@ -1,7 +1,6 @@
 #include "suite/vqsropts/options_form.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "runtime/text.h"
 
@@ -18,6 +17,8 @@ constexpr int kRangeHintColumn = 50;
 constexpr int kForward = 1;
 constexpr int kBack = -1;
 
+bool goes_back(const Entry& entry) { return entry.exit_key == ExitKey::kBack || entry.exit_key == ExitKey::kPageUp; }
+
 }  // namespace
 
 OptionsForm::OptionsForm(Console& console, const SharedSettings& settings, Answers& answers)
@@ -30,30 +31,39 @@ OptionsForm::OptionsForm(Console& console, const SharedSettings& settings, Answe
 }
 
 bool OptionsForm::fill_in() {
-  std::string typed;
-  for (std::size_t shown = fields_.size();;) {
+  while (true) {
     show();
-    const AnswerField& field = fields_[current_];
-    if (std::exchange(shown, current_) != current_) typed = answers_.at(field.position, field.width);
-    const Entry entry = lib_enter_field(
-        console_, {.place = field.place, .length = field.width, .colors = settings_.input, .upper_case = true}, typed);
+    const Entry entry = enter_field(fields_[current_]);
     if (entry.result == InputResult::kEscape) return false;
-    typed = entry.value;
-    tell(entry.result == InputResult::kDone ? "" : field.expectation());
-    if (entry.result != InputResult::kDone) continue;
 
-    if (entry.exit_key == ExitKey::kBack || entry.exit_key == ExitKey::kPageUp) {
-      answers_.put(field.position, field.checked(typed).value_or(""));
-      current_ = entry.exit_key == ExitKey::kBack ? neighbour(kBack) : 0;
-    } else if (accept_field(typed)) {
-      const std::size_t next = neighbour(kForward);
-      if (entry.exit_key == ExitKey::kCompleted || (entry.key == Key::kEnter && next <= current_)) {
-        if (accept_all()) return true;
-      } else if (fields_[next].question == field.question || accept_question(*field.question)) {
-        current_ = next;
-      }
+    const std::size_t next = neighbour(kForward);
+    if (goes_back(entry)) {
+      current_ = entry.exit_key == ExitKey::kPageUp ? 0 : neighbour(kBack);
+    } else if (entry.exit_key == ExitKey::kCompleted || (entry.key == Key::kEnter && next <= current_)) {
+      if (accept_all()) return true;
+    } else if (const Question* question = fields_[current_].question;
+               fields_[next].question == question || accept_question(*question)) {
+      current_ = next;
     }
   }
+}
+
+Entry OptionsForm::enter_field(const AnswerField& field) {
+  const EntryField place{.place = field.place, .length = field.width, .colors = settings_.input, .upper_case = true};
+  Entry entry{.value = answers_.at(field.position, field.width)};
+  while (true) {
+    entry = lib_enter_field(console_, place, entry.value);
+    if (entry.result == InputResult::kEscape) return entry;
+    if (entry.result == InputResult::kDone) {
+      const std::optional<std::string> kept = field.checked(entry.value);
+      if (kept) answers_.put(field.position, *kept);
+      if (kept || goes_back(entry)) break;
+      console_.beep();
+    }
+    tell(field.expectation());
+  }
+  tell("");
+  return entry;
 }
 
 void OptionsForm::show() {
@@ -83,18 +93,6 @@ void OptionsForm::tell(std::string_view message) {
   console_.color_message();
   console_.clear_row(kMessageRow);
   console_.show_message(kMessageRow, message);
-}
-
-bool OptionsForm::accept_field(std::string_view typed) {
-  const AnswerField& field = fields_[current_];
-  const std::optional<std::string> kept = field.checked(typed);
-  if (kept) {
-    answers_.put(field.position, *kept);
-  } else {
-    tell(field.expectation());
-    console_.beep();
-  }
-  return kept.has_value();
 }
 
 bool OptionsForm::accept_question(const Question& question) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +22,10 @@ class OptionsForm {
   void show();
   void tell(std::string_view message);
 
-  // Each keeps what was typed, or says why not and leaves the cursor where the fault is.
-  [[nodiscard]] bool accept_field(std::string_view typed);
+  // Keeps a good value among the answers. A refused one holds the operator here, or is dropped on going back.
+  Entry enter_field(const AnswerField& field);
+
+  // Where answers do not go together, these say why and put the cursor there.
   [[nodiscard]] bool accept_question(const Question& question);
   [[nodiscard]] bool accept_all();
 

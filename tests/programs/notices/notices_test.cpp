@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/files.h"
 #include "tests/programs/notices/statement_books.h"
 
@@ -121,6 +123,15 @@ TEST_F(NoticesTest, DoesNotMarkARunThatWasPreparedMeanwhile) {
   office.remove_file("ARSTATM");
   station.type("<Enter>");
   expect_error(90, "ARSTATM");
+}
+
+TEST_F(NoticesTest, SaysSoWhenTheMarkCannotBeWritten) {
+  start();
+  // The file can still be read, but the journal of a rewrite has nowhere to go.
+  std::filesystem::create_symlink("no/such/folder", office.books_path("ARSTATM.DAT-journal"));
+  station.type("<Enter>");
+  expect_error(90, "is not marked as printed");
+  EXPECT_FALSE(is_marked());
 }
 
 TEST_F(NoticesTest, AcceptsThatSomebodyElseHasMarkedTheSameRun) {

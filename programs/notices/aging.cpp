@@ -1,5 +1,7 @@
 #include "programs/notices/aging.h"
 
+#include <algorithm>
+
 #include "programs/notices/statement_date.h"
 
 namespace kavlo {
@@ -24,6 +26,7 @@ void Aging::age_statement_item(std::string_view item_date, Money amount) {
   const std::string date = with_century(item_date);
   int bucket = 0;
   while (bucket < kLimits && cutoffs_[bucket] > date) ++bucket;
+  last_limit_ = std::min(bucket + 1, kLimits);
   buckets_[bucket] += amount;
 }
 

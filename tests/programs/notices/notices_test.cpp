@@ -145,7 +145,7 @@ TEST_F(NoticesTest, AcceptsThatSomebodyElseHasMarkedTheSameRun) {
 TEST_F(NoticesTest, NeitherRetriesNorAsksWhenThePrinterFails) {
   station.break_printer(100);
   start();
-  EXPECT_EQ(station.row(3), "printing      27            ctl = 4");
+  EXPECT_EQ(station.row(3), "printing      27            ctl = 1");
   expect_error(27, "out of paper");
   EXPECT_FALSE(is_marked());
 }

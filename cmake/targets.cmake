@@ -26,6 +26,11 @@ function(kavlo_program name)
   kavlo_executable(${name} ${library})
 endfunction()
 
+# kavlo_help_file(NAME): puts help/NAME.HLP beside the executable NAME, which looks for it there.
+function(kavlo_help_file name)
+  configure_file(${PROJECT_SOURCE_DIR}/help/${name}.HLP ${KAVLO_BIN}/${name}.HLP COPYONLY)
+endfunction()
+
 # Adds each folder below the current one that has a CMakeLists.txt.
 function(kavlo_subfolders)
   file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)

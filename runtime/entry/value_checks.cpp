@@ -69,4 +69,12 @@ std::optional<std::string> lib_check_date_part(FieldType type, std::string_view 
   return two_digits(number);
 }
 
+std::vector<std::string> lib_prepare_allowed(std::string_view allowed, std::size_t length) {
+  std::vector<std::string> codes;
+  for (std::size_t start = 0; start < allowed.size(); start += length) {
+    codes.push_back(left_aligned(allowed.substr(start), length));
+  }
+  return codes;
+}
+
 }  // namespace kavlo

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavlo {
 
@@ -40,5 +41,8 @@ std::optional<std::string> lib_check_value(const ValueFormat& format, std::strin
 // in `year`, as far as those are known.
 std::optional<std::string> lib_check_date_part(FieldType type, std::string_view typed, std::string_view month = "",
                                                std::string_view year = "");
+
+// The single codes of a list in which they follow each other, `length` characters each.
+std::vector<std::string> lib_prepare_allowed(std::string_view allowed, std::size_t length);
 
 }  // namespace kavlo

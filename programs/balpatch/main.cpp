@@ -1,0 +1,3 @@
+#include "programs/balpatch/balpatch.h"
+
+int main() { return kavlo::run_program<kavlo::Balpatch>(); }

@@ -1,0 +1,89 @@
+#include "programs/receipt_history/receipt_history.h"
+
+namespace kavlo {
+namespace {
+
+constexpr std::size_t kCopiedLength = 50;
+
+// Among the records with the key in the buffer.
+template <typename Layout>
+bool read_own_record(DataFile<Layout>& file, std::string_view serial) {
+  const std::string key = file.current_key();
+  if (!file.read()) return false;
+  const RecordPosition first = file.position();
+  while (file.serial != serial) {
+    if (!file.next() || file.current_key() != key) return file.read_at(first);
+  }
+  return true;
+}
+
+}  // namespace
+
+void ReceiptHistory::open() {
+  artrshst.open();
+  arhist.open();
+}
+
+ReceiptHistory::Found ReceiptHistory::look_up(const Artrans& line) {
+  // An ARHIST record does not tell its line's type, and a discount or adjustment shares its key with the receipt that
+  // it came with. So another line has one only if it is plainly in the history and there is no such receipt.
+  const bool beside_a_receipt = !is_receipt(line) && find_artrshst(line, "R");
+  Found found{.artrshst = find_artrshst(line, line.trans_type)};
+  const bool in_history = found.artrshst || line.invoice.text().starts_with("OVPY");
+  if (is_receipt(line) || (in_history && !beside_a_receipt)) {
+    copy_to_arhist(line);
+    found.arhist = read_own_record(arhist, line.serial);
+  }
+  return found;
+}
+
+void ReceiptHistory::add_history(const Artrans& line, Found found, const CheckAmounts& amounts) {
+  copy_to_artrshst(line);
+  if (!found.artrshst && artrshst.add() != Status::kDone) return;
+  if (found.arhist) return;
+  arhist.blank();
+  copy_to_arhist(line);
+  arhist.check_amount = amounts.check_amount;
+  arhist.invoice_amount = amounts.invoice_amount;
+  static_cast<void>(arhist.add());
+}
+
+void ReceiptHistory::update_history(const Artrans& line, Found found) {
+  constexpr std::string_view kDetail = "The receipt's history could not be rewritten.";
+  if (found.artrshst) {
+    copy_to_artrshst(line);
+    artrshst.require(artrshst.update(), Error::kRequestFailed, kDetail);
+  }
+  if (found.arhist) {
+    copy_to_arhist(line);
+    arhist.require(arhist.update(), Error::kHistoryNotRewritten, kDetail);
+  }
+}
+
+void ReceiptHistory::delete_history(Found found) {
+  if (found.artrshst) static_cast<void>(artrshst.remove());
+  if (found.arhist) static_cast<void>(arhist.remove());
+}
+
+bool ReceiptHistory::find_artrshst(const Artrans& line, std::string_view type) {
+  copy_to_artrshst(line);
+  artrshst.trans_type = type;
+  return read_own_record(artrshst, line.serial);
+}
+
+void ReceiptHistory::copy_to_artrshst(const Artrans& line) {
+  artrshst.set_record(slice(line.record(), 1, kCopiedLength));
+  artrshst.serial = line.serial;
+}
+
+void ReceiptHistory::copy_to_arhist(const Artrans& line) {
+  arhist.client = line.client;
+  arhist.check = line.check;
+  arhist.trans_date = line.trans_date;
+  arhist.invoice = line.invoice;
+  arhist.period = line.period;
+  arhist.serial = line.serial;
+  arhist.applied_amount = line.amount;
+}
+
+}  // namespace kavlo

@@ -1,0 +1,140 @@
+#include "screen/field_editor.h"
+
+#include "screen/field_checks.h"
+
+namespace kavlo {
+namespace {
+
+constexpr std::string_view kKeysHelp = "<F9>=Completed   <F10>=Duplicate   <Esc>=Exit   <?>=Help   <PgUp>/<PgDn>";
+constexpr std::string_view kSearchHelp = "Enter search info & press <F9>.";
+
+}  // namespace
+
+bool FieldEditor::edit_fields() {
+  show_entry_message();
+  skips_ = {};
+  for (int field_no = form_.first_field(); field_no <= form_.field_count();) {
+    const std::optional<int> next = edit_field(field_no);
+    if (!next) {
+      screen_.hooks.field_escaped();
+      return false;
+    }
+    if (skips_.rest && screen_.edit_mode == EditMode::kRecord) break;
+    field_no = *next;
+  }
+  for (FormField& field : form_.fields()) field.duplicate = field.value();
+  return true;
+}
+
+void FieldEditor::show_entry_message() const {
+  screen_.show_heading_line(screen_.edit_mode == EditMode::kRecord ? kSearchHelp : kKeysHelp);
+}
+
+void FieldEditor::turn_to_page_of(int field_no) {
+  form_.page = form_.field(field_no).page;
+  screen_.paint_form_page();
+  screen_.display_all_fields();
+  show_entry_message();
+  skips_ = {.rest = skips_.rest};
+}
+
+std::optional<int> FieldEditor::edit_field(int field_no) {
+  const FormField& field = form_.field(field_no);
+  if (!form_.is_on_page_shown(field_no)) turn_to_page_of(field_no);
+  if (skips_.row < field.place.row) skips_.row = 0;
+  const std::size_t entry_length = screen_.hooks.before_field(field_no).value_or(field.length);
+
+  const Entry entry = get_field_value(field_no, entry_length);
+  if (entry.result == InputResult::kEscape) return std::nullopt;
+  note_skip(entry.exit_key, field.place.row);
+
+  EnteredField entered{field_no, std::string(field.value()), entry.result, entry.exit_key};
+  const Verdict verdict = check_and_store(entered, entry.value);
+  screen_.display_field(field_no);
+
+  const bool paging = entry.exit_key == ExitKey::kPageDown || entry.exit_key == ExitKey::kPageUp;
+  if (paging && screen_.hooks.page_key(entry.exit_key, field_no)) {
+    skips_.page = false;
+    return field_no;
+  }
+  if (verdict != Verdict::kAccepted) {
+    if (verdict == Verdict::kRefused) screen_.console.beep();
+    skips_ = {};
+    if (entry.exit_key != ExitKey::kBack && entry.exit_key != ExitKey::kPageUp) return field_no;
+  }
+  const int next = form_.next_field(entered.field_no, entry.exit_key);
+  screen_.hooks.moved_to_field(next);
+  return next;
+}
+
+Entry FieldEditor::get_field_value(int field_no, std::size_t entry_length) {
+  const FormField& field = form_.field(field_no);
+  switch (field.type) {
+    case FieldType::kDisplay:
+      return {std::string(field.value())};
+    case FieldType::kTodayMonth:
+      return {date_taken_.emplace(screen_.clock.now()).mm()};
+    case FieldType::kTodayDay:
+      return {date_taken_ ? date_taken_->dd() : ""};
+    case FieldType::kTodayYear:
+      return {date_taken_ ? date_taken_->yy() : ""};
+    case FieldType::kNowHour:
+      return {two_digits(time_taken_.emplace(screen_.clock.now()).hour)};
+    case FieldType::kNowMinute:
+      return {time_taken_ ? two_digits(time_taken_->minute) : ""};
+    default:
+      return key_field_value(field_no, entry_length);
+  }
+}
+
+Entry FieldEditor::key_field_value(int field_no, std::size_t entry_length) {
+  const FormField& field = form_.field(field_no);
+  if (skips_.rest || ((skips_.page || skips_.row > 0) && field_no != form_.last_field())) {
+    return {std::string(field.value())};
+  }
+  skips_ = {};
+  help_.show_field_prompt(field_no);
+  Entry entry = field.supplied_by_program() ? screen_.hooks.program_field(field_no, field.value())
+                                            : input_field(field_no, entry_length);
+  if (entry.result == InputResult::kDuplicate) entry.value = field.duplicate;
+  return entry;
+}
+
+Entry FieldEditor::input_field(int field_no, std::size_t entry_length) {
+  const FormField& field = form_.field(field_no);
+  Entry entry{std::string(field.value())};
+  if (field.place.row == 0) return entry;
+
+  EntryField typing = screen_.entry_field(field.place, entry_length);
+  typing.upper_case = field.upper;
+  typing.concealed = field.concealed();
+  typing.terminator_keys = screen_.settings.special_keys;
+  while (true) {
+    entry = lib_enter_field(screen_.console, typing, entry.value);
+    if (entry.result != InputResult::kTerminator) return entry;
+    if (const auto chosen = help_.special_key(entry.key, field_no, entry.value)) return {*chosen};
+  }
+}
+
+void FieldEditor::note_skip(ExitKey exit_key, int row) {
+  if (exit_key == ExitKey::kCompleted) skips_.rest = true;
+  if (exit_key == ExitKey::kPageDown) skips_.page = true;
+  if (exit_key == ExitKey::kRestOfRow) skips_.row = row;
+}
+
+Verdict FieldEditor::check_and_store(EnteredField& entered, const std::string& value) {
+  FormField& field = form_.field(entered.field_no);
+  const EditMode mode = screen_.edit_mode;
+  const bool unaltered = mode == EditMode::kChange && !field.refused && value == entered.old_value;
+  auto [text, verdict] = validate_field(screen_, entered.field_no, value, unaltered);
+  field.store(text);
+
+  // Cleared before the hook and not after it, which may have moved another value into the field.
+  field.refused = false;
+  if (verdict == Verdict::kAccepted && mode == EditMode::kAdd) verdict = screen_.hooks.field_entered_add(entered);
+  if (verdict == Verdict::kAccepted && mode == EditMode::kChange) verdict = screen_.hooks.field_entered_change(entered);
+  if (verdict != Verdict::kAccepted) field.refused = true;
+  return verdict;
+}
+
+}  // namespace kavlo

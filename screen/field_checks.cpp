@@ -32,14 +32,16 @@ CheckedValue validate_value(const FormField& field, const std::string& entered, 
   return {kept.value_or(entered), kept && within_limits(field, *kept) ? Verdict::kAccepted : Verdict::kRefused};
 }
 
+// Empty unless there is such a field, and of that type.
+std::string_view date_part(const Form& form, int field_no, FieldType type) {
+  const bool exists = field_no >= 1 && field_no <= form.field_count() && form.field(field_no).type == type;
+  return exists ? form.field(field_no).value() : "";
+}
+
 CheckedValue validate_date_part(const Form& form, int field_no, const std::string& entered, bool unaltered) {
-  const auto neighbour = [&form](int number, FieldType type) {
-    const bool exists = number >= 1 && number <= form.field_count() && form.field(number).type == type;
-    return exists ? form.field(number).value() : "";
-  };
   const std::optional<std::string> kept =
-      lib_check_date_part(form.field(field_no).type, entered, neighbour(field_no - 1, FieldType::kMonth),
-                          neighbour(field_no + 1, FieldType::kYear));
+      lib_check_date_part(form.field(field_no).type, entered, date_part(form, field_no - 1, FieldType::kMonth),
+                          date_part(form, field_no + 1, FieldType::kYear));
   return {kept && !unaltered ? *kept : entered, kept ? Verdict::kAccepted : Verdict::kRefused};
 }
 
@@ -56,6 +58,14 @@ CheckedValue validate_field(const Screen& screen, int field_no, const std::strin
   }
   return is_date_part(field.type) ? validate_date_part(screen.form, field_no, entered, unaltered)
                                   : validate_value(field, entered, unaltered);
+}
+
+bool month_lacks_its_day(const Screen& screen, int field_no) {
+  const Form& form = screen.form;
+  if (screen.settings.date_order != DateOrder::kDayFirst || screen.edit_mode == EditMode::kRecord) return false;
+  return form.field(field_no).type == FieldType::kMonth &&
+         !lib_check_date_part(FieldType::kDay, date_part(form, field_no + 1, FieldType::kDay),
+                              form.field(field_no).value(), date_part(form, field_no + 2, FieldType::kYear));
 }
 
 }  // namespace kavlo

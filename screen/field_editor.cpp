@@ -57,12 +57,21 @@ std::optional<int> FieldEditor::edit_field(int field_no) {
     skips_.page = false;
     return field_no;
   }
+  return move_on(field_no, entered, verdict);
+}
+
+int FieldEditor::move_on(int field_no, const EnteredField& entered, Verdict verdict) {
+  const bool going_back = entered.exit_key == ExitKey::kBack || entered.exit_key == ExitKey::kPageUp;
+  if (verdict == Verdict::kAccepted && !going_back && month_lacks_its_day(screen_, field_no)) {
+    verdict = Verdict::kRefused;
+    form_.field(++field_no).refused = true;
+  }
   if (verdict != Verdict::kAccepted) {
     if (verdict == Verdict::kRefused) screen_.console.beep();
     skips_ = {};
-    if (entry.exit_key != ExitKey::kBack && entry.exit_key != ExitKey::kPageUp) return field_no;
+    if (!going_back) return field_no;
   }
-  const int next = form_.next_field(entered.field_no, entry.exit_key);
+  const int next = form_.next_field(entered.field_no, entered.exit_key);
   screen_.hooks.moved_to_field(next);
   return next;
 }

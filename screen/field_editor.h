@@ -36,6 +36,7 @@ class FieldEditor {
   Entry input_field(int field_no, std::size_t entry_length);
   void note_skip(ExitKey exit_key, int row);
   Verdict check_and_store(EnteredField& entered, const std::string& value);
+  int move_on(int field_no, const EnteredField& entered, Verdict verdict);
 
   Screen& screen_;
   Form& form_;

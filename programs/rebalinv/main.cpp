@@ -1,0 +1,3 @@
+#include "programs/rebalinv/rebalinv.h"
+
+int main() { return kavlo::run_program<kavlo::Rebalinv>(); }

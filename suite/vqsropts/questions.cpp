@@ -96,7 +96,7 @@ Questionnaire selection_questions(Selection selection, const DateTime& today) {
                marker("Receipts of the period", 1, kReceiptsMarker, true),
                marker("Master file listing", 2, kMasterMarker, true)}};
     case Selection::kAuditRecords:
-      return {1, {marker("Also those printed before", 0, 'A', false)}};
+      return {1, {marker("Repeat earlier changes", 0, 'A', false)}};
     case Selection::kNone:
       break;
   }

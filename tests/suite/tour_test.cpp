@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 
 #include "suite/stand_in/tasks.h"
 #include "tests/suite/sample_office.h"
@@ -6,14 +7,20 @@
 namespace kavlo {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 
 // The real executables on the sample books, from the sign-on to the shell.
 class TourTest : public testing::Test {
  protected:
   void sign_on(const std::string& oper_code) {
+    // The programs get a time zone in which it is about noon, so that the day's passwords last for the test.
+    const std::time_t now = std::time(nullptr);
+    const std::tm utc = *std::gmtime(&now);
+    day = utc.tm_mday;
     kavlo.emplace(office, Lines{"kavlo", "--operator", oper_code},
                   Environment{{"TMPDIR", office.path("")},
+                              {"TZ", "UTC" + std::to_string(utc.tm_hour - 12)},
                               {"KAVLO_SUPPORT_OPERATOR", "900"},
                               {"KAVLO_TXNPATCH_CONSTANT", "100"},
                               {"KAVLO_BALPATCH_CONSTANT", "200"}});
@@ -48,6 +55,7 @@ class TourTest : public testing::Test {
 
   SampleOffice office;
   std::optional<Process> kavlo;
+  int day = 0;
 
  private:
   std::ptrdiff_t chosen_ = 0;
@@ -97,6 +105,43 @@ TEST_F(TourTest, TheEndOfPeriodRunAndTheEditListsEndAtTheirStandIns) {
   }
   EXPECT_THAT(office.printed(), testing::ContainsRegex("JOURNAL.*PERIOD CHARGES.*PERIOD RECEIPTS.*MASTER FILE.*"
                                                        "Total Received.*Batch Totals.*Total charges"));
+}
+
+TEST_F(TourTest, BalancingTheInvoiceLeadsToItsAuditListWhichCanBeHadAgain) {
+  sign_on("101");
+  choose("Balance an invoice");
+  step("Press the E key", "e");
+  step("=Search", "<F4>230<Enter>24095<Enter>");
+  step("4820.00", "<F2><Enter>4280<F9>");
+  step("=Chg", "<Esc>");
+  step("=Search", "<Esc>");
+  step("=Start now", "<F9>");
+  step("Press a Y", "y");
+
+  start_report("Invoice balancing audit");
+  step("Press a Y", "a");
+  step("=Start now", "<F9>");
+  step("Press a Y", "y");
+  step("The printout is at the end of", "");
+
+  // Once as a new change, not at all in the second list, and again among all the records.
+  const Lines printed = lines_of(office.printed());
+  EXPECT_THAT(printed, Contains(HasSubstr("Invoice Balance     4280.00")).Times(2));
+  EXPECT_THAT(printed, Contains(HasSubstr("VERIFICATION LIST")).Times(3));
+  EXPECT_THAT(office.dump("ARINVBAL"), Contains(testing::StartsWith("023024095    4280.00")));
+}
+
+TEST_F(TourTest, TheSupportOperatorGetsIntoBothPatchScreens) {
+  sign_on("900");
+  for (const auto& [caption, constant, search] : {std::tuple("Patch transactions", 100, "<F4><Enter>230<F9>"),
+                                                  std::tuple("Patch invoice balances", 200, "<F4>230<F9>")}) {
+    choose(caption);
+    step("DANGER", "<Enter>");
+    step("Pass Word", join('A', std::to_string(constant + day), "Z<Enter>"));
+    step("=Search", search);
+    step("Copperline Bicycles", "<Esc>");
+    step("=Search", "<Esc>");
+  }
 }
 
 }  // namespace

@@ -60,6 +60,13 @@ void Office::remove_file(std::string_view file_name) const {
   for (const char* part : {".DAT", ".IDX"}) kavlo::remove_file(books_path(join(file_name, part)));
 }
 
+void Office::damage_record(std::string_view file_name, std::string_view record) const {
+  const std::string data_part = books_path(join(file_name, ".DAT"));
+  const std::size_t place = read_file(data_part).value().find(record);
+  ASSERT_NE(place, std::string::npos);
+  std::fstream(data_part, std::ios::in | std::ios::out).seekp(static_cast<std::streamoff>(place)).put('~');
+}
+
 std::string Office::write_script(std::string_view name, std::string_view commands) const {
   std::ofstream(path(name)) << "#!/bin/sh\n" << commands << '\n';
   std::filesystem::permissions(path(name), std::filesystem::perms::owner_all);

@@ -62,6 +62,9 @@ class Office {
   [[nodiscard]] bool has_file(std::string_view file_name) const;
   void remove_file(std::string_view file_name) const;
 
+  // Alters a byte of that record on the disk, so that reading it fails.
+  void damage_record(std::string_view file_name, std::string_view record) const;
+
   // Writes an executable shell script into the office's folder and gives its path.
   std::string write_script(std::string_view name, std::string_view commands) const;  // NOLINT(modernize-use-nodiscard)
 

@@ -1,0 +1,174 @@
+#include "tests/programs/rebalinv/balancing_desk.h"
+
+namespace kavlo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class RebalinvTest : public BalancingDeskTest {
+ protected:
+  // The lines add up to 110.00.
+  void load_invoice() {
+    office.load("ARTRANS", lines);
+    office.load("ARTRSHST", copies);
+    office.load("ARHIST", history);
+    office.load("ARINVBAL", {balance_record("100.00")});
+  }
+
+  [[nodiscard]] std::vector<Lines> books() const {
+    return {office.dump("ARINVBAL"), office.dump("ARTRANS"), office.dump("ARTRSHST"), office.dump("ARHIST"),
+            office.dump("ARUFIX")};
+  }
+
+  void on_another_workstation(std::string_view keys) const {
+    Workstation other(office);
+    other.settings->oper_code = "202";
+    other.start<Rebalinv>();
+    other.type(keys);
+  }
+
+  static std::string audited(std::string_view what, std::string_view image) {
+    return join(what, "N26122610:30:00101", what.front() == 'B' ? " " : "", image);
+  }
+
+  const Lines lines{
+      "R0310000072611261105      60.00              0088100021RFirst",
+      "R0310000072611261105      30.00              0088100022RSecond",
+      join(left_aligned("C0310000072610261001        200                        PFilm", 104),
+           "303404            4.00J100Y261011"),
+  };
+  const Lines copies{
+      "R0310000072611261105      60.00              00881        00021",
+      "R0310000072611261105      30.00              00881        00022",
+  };
+  const Lines history{
+      "03100088126110500007      90.00      60.00     200.00261100021",
+      "03100088126110500007      91.00      30.00     201.00261100022",
+  };
+};
+
+TEST_F(RebalinvTest, SavesABalancedInvoiceWithItsHistoryAndAuditTrailAndAsksForTheList) {
+  load_invoice();
+  start("<F2><F9>");
+  EXPECT_EQ(text_at(6, 1, 25), "This transaction is out");
+  station.type(join("<Enter>170<Enter>0<Enter>35<Enter><Enter>", kNewCharge, "5<Tab>Extra<F9>"));
+
+  const std::string receipt = "R0310000072611261105      35.00              0088100022RSecond";
+  const std::string added = join(left_aligned("C0310000072612261201       5.00                        OExtra", 104),
+                                 left_aligned("101404                J100Y", 59), kLiveTailMark);
+  EXPECT_THAT(office.dump("ARINVBAL"), ElementsAre(balance_record("170.00")));
+  EXPECT_THAT(office.dump("ARTRANS"), ElementsAre(receipt, lines[2], added));
+  EXPECT_THAT(office.dump("ARTRSHST"), ElementsAre("R0310000072611261105      35.00              00881        00022"));
+  EXPECT_THAT(office.dump("ARHIST"), ElementsAre("03100088126110500007      91.00      35.00     201.00261100022"));
+  EXPECT_THAT(office.dump("ARUFIX"),
+              ElementsAre(audited("BF", balance_record("100.00")), audited("TF", lines[0]), audited("TF", lines[1]),
+                          audited("TF", lines[2]), audited("BN", balance_record("170.00")), audited("TN", receipt),
+                          audited("TN", lines[2]), audited("TN", added)));
+
+  station.type("<F2>");
+  EXPECT_EQ(text_at(5, 1, 25), "Since this invoice is in");
+  station.type("<Esc><Esc>");
+  EXPECT_EQ(station.loaded(), kOptionsProgram);
+  EXPECT_EQ(station.chain.next, "REBALLOG");
+  EXPECT_EQ(options_request(station.chain.shared_settings), kAuditListRequest);
+  EXPECT_FALSE(office.has_file("ARFIX101"));
+}
+
+TEST_F(RebalinvTest, AReceiptWithoutHistoryDoesNotTakeItsNeighbours) {
+  office.load("ARTRANS", lines);
+  office.load("ARHIST", {history[1]});
+  office.load("ARINVBAL", {balance_record("100.00")});
+  start("<F2><Enter>110<F9>");
+  EXPECT_THAT(office.dump("ARHIST"),
+              ElementsAre("03100088126110500007                 60.00           261100021", history[1]));
+}
+
+TEST_F(RebalinvTest, DeletesTheInvoiceAsItWasLastSaved) {
+  load_invoice();
+  start("<F2><Enter>110<F9>");
+  station.now.minute = 31;
+  station.type("<F3>y");
+  EXPECT_THAT(books(), ElementsAre(IsEmpty(), IsEmpty(), IsEmpty(), IsEmpty(), SizeIs(12)));
+  EXPECT_EQ(office.dump("ARUFIX")[8], "BDN26122610:31:00101 " + balance_record("110.00"));
+  EXPECT_EQ(office.dump("ARUFIX")[11], "TDN26122610:31:00101" + lines[2]);
+}
+
+TEST_F(RebalinvTest, RefusesToAddToBrowseAndToSearchInPart) {
+  load_invoice();
+  office.load("ARINVBAL", {"031000008"});
+  start("<F7>x");
+  EXPECT_EQ(text_at(5, 1, 25), "I'm sorry, partial search");
+  EXPECT_EQ(text_at(4, 14, 5), "00007");
+  station.type("<Esc><F4>310<F9>");
+  EXPECT_TRUE(station.shows("Record not found."));
+  station.type("x<F1>");
+  EXPECT_EQ(text_at(6, 1, 25), "records using REBALINV.");
+  station.type("x<Esc>");
+  EXPECT_EQ(station.loaded(), kReceivablesMenu);
+}
+
+TEST_F(RebalinvTest, AFailedSaveOrDeleteLeavesAllAsItWasAndAsksForNoList) {
+  load_invoice();
+  office.damage_record("ARHIST", history[1]);
+  for (const char* keys : {"<F2><Enter>110<F9>", "<F3>y"}) {
+    start(keys);
+    EXPECT_TRUE(station.shows("Error 54"));
+    station.type("x");
+    EXPECT_EQ(station.loaded(), kReceivablesMenu);
+    EXPECT_THAT(office.dump("ARINVBAL"), ElementsAre(balance_record("100.00")));
+    EXPECT_EQ(office.dump("ARTRANS"), lines);
+    EXPECT_EQ(office.dump("ARTRSHST"), copies);
+    EXPECT_THAT(office.dump("ARUFIX"), IsEmpty());
+  }
+}
+
+TEST_F(RebalinvTest, DoesNotOverwriteWhatItHasNotShown) {
+  load_invoice();
+  const std::function<void()> changes[] = {
+      [this] { office.load("ARTRANS", {"C031000007                 0.00"}); },
+      [this] {
+        BooksAccess other(office);
+        DataFile<Arinvbal> arinvbal(other.books);
+        arinvbal.open();
+        ASSERT_TRUE(arinvbal.first());
+        arinvbal.status = arinvbal.status == "U" ? "" : "U";
+        ASSERT_EQ(arinvbal.update(), Status::kDone);
+      },
+  };
+  for (const auto& change : changes) {
+    for (const char* keys : {"<F2><Enter>110<F9>", "<F3>y"}) {
+      start();
+      change();
+      const std::vector<Lines> before = books();
+      station.type(keys);
+      EXPECT_TRUE(station.shows("Another user has changed this record")) << keys;
+      station.type("x");
+      EXPECT_EQ(books(), before);
+    }
+  }
+}
+
+TEST_F(RebalinvTest, OnlyAPlaceholderThatWasSavedWithLinesOutlivesTheRun) {
+  office.load("ARTRANS", {lines[2], "C031000008                 1.00", "C031000009                 1.00"});
+  start("<F2><Enter>200<F9><Esc><F4>310<Enter>8<F9><F2><Enter>0<Enter>0<F9>");
+  EXPECT_THAT(office.dump("ARINVBAL"), SizeIs(3));
+  EXPECT_EQ(office.dump("ARUFIX").front(), audited("BF", left_aligned("031000007", 54) + "****"));
+
+  on_another_workstation("q");
+  EXPECT_THAT(office.dump("ARINVBAL"), ElementsAre(balance_record("200.00")));
+  EXPECT_EQ(amounts(), "200 1.00");
+}
+
+TEST_F(RebalinvTest, PAsksForTheAuditListWhichIsLoadedItselfIfTheOptionsProgramIsMissing) {
+  station.missing_programs = {std::string(kOptionsProgram)};
+  station.start<Rebalinv>();
+  station.type("p");
+  EXPECT_TRUE(station.shows("Error 53"));
+  station.type("x");
+  EXPECT_EQ(station.loaded(), "REBALLOG");
+}
+
+}  // namespace
+}  // namespace kavlo

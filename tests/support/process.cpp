@@ -9,6 +9,7 @@
 #include <utmp.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -86,6 +87,7 @@ void Process::spawn(const Office& office, Lines command, Environment environment
                       {"KAVLO_PRINTER", office.path("printer")},
                       {"ASAN_OPTIONS", "abort_on_error=1:verify_asan_link_order=0"},
                       {"UBSAN_OPTIONS", "abort_on_error=1"}});
+  if (const char* zone = std::getenv("TZ")) environment.emplace("TZ", zone);
   Lines settings;
   for (const auto& [name, value] : environment) settings.push_back(join(name, '=', value));
   const std::vector<char*> arguments = pointers_to(command);
@@ -116,7 +118,7 @@ bool Process::take_output() {
 
 bool Process::ended() {
   int status = 0;
-  if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+  if (!status_ && wait4(pid_, &status, WNOHANG, &usage_) == pid_) {
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   return status_.has_value();

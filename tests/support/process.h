@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -45,6 +46,9 @@ class Process {
   [[nodiscard]] std::string loaded() const;
   [[nodiscard]] ChainBlock chain() const;
 
+  // After `finish`: the most memory that it used at once.
+  [[nodiscard]] long peak_kilobytes() const { return usage_.ru_maxrss; }
+
   [[nodiscard]] std::string screen() const { return emulator_.screen(); }
   [[nodiscard]] pid_t pid() const { return pid_; }
 
@@ -65,6 +69,7 @@ class Process {
   termios original_mode_{};
   pid_t pid_ = 0;
   std::optional<int> status_;
+  rusage usage_{};
   ConsoleEmulator emulator_;
 };
 

@@ -1,0 +1,56 @@
+// Preloaded into a program, this makes one of its calls that change a file go wrong.
+//
+// Calls count from the moment that the file named by FAULT_TRIGGER exists. At call number FAULT_AT, that file is
+// emptied to show that the fault has struck, and FAULT_KIND says what happens:
+//   kill   the process dies, halfway through a write
+//   error  this one call fails with an input/output error
+//   full   this and every later write fails for lack of space
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+template <typename Function>
+Function* original(Function* /*ours*/, const char* name) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+// Gives whether the call must fail, with errno set. `tear` does half of a write.
+bool strikes(const std::function<void()>& tear = nullptr) {
+  static int calls = 0;
+  const char* trigger = std::getenv("FAULT_TRIGGER");
+  if (trigger == nullptr || access(trigger, F_OK) != 0) return false;
+
+  const std::string_view kind = std::getenv("FAULT_KIND");
+  const int fatal_call = std::atoi(std::getenv("FAULT_AT"));
+  if (++calls < fatal_call || truncate(trigger, 0) != 0) return false;
+  if (kind == "kill") {
+    if (tear) tear();
+    std::raise(SIGKILL);
+  }
+  errno = kind == "full" ? ENOSPC : EIO;
+  return kind == "full" ? tear != nullptr : calls == fatal_call;
+}
+
+}  // namespace
+
+extern "C" {
+
+ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t offset) {
+  const auto write = original(pwrite64, "pwrite64");
+  return strikes([&] { write(file, bytes, count / 2, offset); }) ? -1 : write(file, bytes, count, offset);
+}
+
+int fsync(int file) { return strikes() ? -1 : original(fsync, "fsync")(file); }
+
+int fdatasync(int file) { return strikes() ? -1 : original(fdatasync, "fdatasync")(file); }
+
+int unlink(const char* path) noexcept { return strikes() ? -1 : original(unlink, "unlink")(path); }
+}

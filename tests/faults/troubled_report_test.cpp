@@ -1,0 +1,146 @@
+// Real reports beside other workstations, and on disks and files that let them down.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
+
+#include "datafiles/records/artrans.h"
+#include "platform/files.h"
+#include "tests/faults/fault.h"
+
+namespace kavlo {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kInvoices = 10'000;
+
+std::string five_digits(int number) { return right_aligned(std::to_string(number), 5, '0'); }
+
+std::string charge(int invoice, std::string_view description) {
+  Artrans line(join("C0007", five_digits(invoice), "2612261201       1.001200.004000.00          O", description));
+  line.tail_mark = kLiveTailMark;
+  return line.record();
+}
+
+class TroubledReportTest : public testing::Test {
+ protected:
+  TroubledReportTest() {
+    Lines charges;
+    Lines balances;
+    for (int invoice = 1; invoice <= kInvoices; ++invoice) {
+      charges.push_back(charge(invoice, "Posters"));
+      balances.push_back("0007" + five_digits(invoice));
+    }
+    office.load("ARTRANS", charges);
+    office.load("ARINVBAL", balances);
+    office.load("ARCTLGL", {" 2612"});
+    chain.report_options = "        N1226P";
+  }
+
+  // The report ends at the menu after this error, and leaves the terminal as it found it.
+  static void expect_error(Process& report, std::string_view error) {
+    ASSERT_TRUE(report.shows(error));
+    report.type(" ");
+    EXPECT_EQ(report.finish(), 0);
+    EXPECT_EQ(report.loaded(), "RCVPANEL");
+    EXPECT_TRUE(report.terminal_restored());
+  }
+
+  Office office;
+  ChainBlock chain = office.sign_on();
+};
+
+// The printer is a pipe, so the report gets only as far as the test lets it, and waits for it in between.
+TEST_F(TroubledReportTest, WritersBesideAReportAreNotHeldUpAndNoLineIsSkippedOrRepeated) {
+  ASSERT_EQ(mkfifo(office.path("printer").c_str(), 0600), 0);
+  Process report(office, "OPENITEM", chain);
+  const Descriptor printer(office.path("printer"), O_RDONLY | O_NONBLOCK);
+  std::string paper;
+  const auto take_paper = [&] {
+    char bytes[1 << 16];
+    const ssize_t count = read(printer.number(), bytes, sizeof bytes);
+    paper.append(bytes, std::max<ssize_t>(count, 0));
+    return count > 0;
+  };
+
+  int writes = 0;
+  for (; report.settle(); take_paper()) {
+    office.load("ARTRANS", {charge(1 + writes * 997 % kInvoices, "Late"), charge(kInvoices - writes, "Late")});
+    if (++writes != 5) continue;
+    report.type("<F10>");
+    ASSERT_TRUE(
+        report.wait_until([&] { return !take_paper() && report.screen().find("to continue") != std::string::npos; }));
+    office.load("ARTRANS", {charge(1, "While suspended")});
+    report.type("<F10>");
+  }
+  while (take_paper()) continue;
+
+  std::multiset<std::string> listed;
+  for (const std::string& line : lines_of(paper)) {
+    if (line.find("Posters") != std::string::npos) listed.insert(line.substr(0, 5));
+  }
+  EXPECT_GT(writes, 5);
+  EXPECT_EQ(listed.size(), kInvoices);
+  EXPECT_EQ(std::set(listed.begin(), listed.end()).size(), kInvoices);
+}
+
+TEST_F(TroubledReportTest, AFullPrinterWaitsForTheOperatorAndHoldsNobodyUp) {
+  Process report(office, "OPENITEM", chain, {{"KAVLO_PRINTER", "/dev/full"}});
+  ASSERT_TRUE(report.shows("Check the printer."));
+  office.load("ARTRANS", {charge(1, "Late")});
+  office.load("ARINVBAL", {"000800001"});
+  report.type("<Enter>");
+  ASSERT_TRUE(report.shows("Check the printer."));
+  report.type("<Esc>");
+  report.finish();
+  EXPECT_EQ(report.loaded(), "RCVPANEL");
+}
+
+TEST_F(TroubledReportTest, AFullDiskUnderTheReportFileIsError61AndEmptiesNothing) {
+  office.load("ARAUDIT", {"00072612261204      20.101200.000100.00"});
+  std::filesystem::create_symlink("/dev/full", office.books_path("REPORT.101"));
+  chain.report_options = "S";
+  Process report(office, "PURGLIST", chain);
+  expect_error(report, "Error 61");
+  EXPECT_EQ(office.dump("ARAUDIT").size(), 1);
+}
+
+TEST_F(TroubledReportTest, AFullDiskUnderTheWorkFileIsError61AndLeavesNoneBehind) {
+  for (const int call : {1, 40}) {
+    const Fault fault(office, "full", call);
+    fault.arm();
+    chain.report_options = "P";
+    Process report(office, "DAYBOOK", chain, fault.environment());
+    expect_error(report, "Error 61");
+    EXPECT_FALSE(office.has_file("ARJRN101"));
+    EXPECT_THAT(office.printed(), Not(HasSubstr("Grand Totals")));
+  }
+}
+
+TEST_F(TroubledReportTest, ATruncatedOrOverwrittenFileIsError54AndGivesNoTotals) {
+  const std::string path = office.books_path("ARTRANS.DAT");
+  const std::string sound = read_file(path).value();
+  std::string overwritten = sound;
+  const std::string line = charge(kInvoices / 2, "Posters");
+  for (std::size_t at = sound.find(line); at != std::string::npos; at = sound.find(line, at + 1))
+    overwritten[at + 27] = '7';
+
+  for (const std::string& damaged : {sound.substr(0, sound.size() / 2), overwritten}) {
+    replace_file(path, damaged, Durability::kCached);
+    Process report(office, "OPENITEM", chain);
+    expect_error(report, "Error 54");
+    EXPECT_THAT(office.printed(), Not(HasSubstr("Grand Totals")));
+  }
+}
+
+TEST_F(TroubledReportTest, TooFewOpenFilesAreError111) {
+  Process report(office, office.write_script("confined", "ulimit -n 30; exec " + bin_folder() + "/CASHLIST"), chain);
+  expect_error(report, "Error 111");
+}
+
+}  // namespace
+}  // namespace kavlo

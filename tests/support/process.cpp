@@ -86,6 +86,7 @@ void Process::spawn(const Office& office, Lines command, Environment environment
                       {"PATH", "/usr/bin:/bin"},
                       {"KAVLO_PRINTER", office.path("printer")},
                       {"ASAN_OPTIONS", "abort_on_error=1:verify_asan_link_order=0"},
+                      {"LSAN_OPTIONS", "suppressions=" KAVLO_SOURCE "/tests/support/leaks.supp"},
                       {"UBSAN_OPTIONS", "abort_on_error=1"}});
   if (const char* zone = std::getenv("TZ")) environment.emplace("TZ", zone);
   Lines settings;

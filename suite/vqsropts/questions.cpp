@@ -112,7 +112,7 @@ std::vector<Question> destination_questions(Output output, std::size_t position,
     return {destination};
   }
   destination.letters += kNetworkPrinters;
-  destination.hint += ", 0-9 = network printer";
+  destination.hint += ", 0-9 = network";
 
   const Condition queued{position, kNetworkPrinters};
   return {destination, only_if(queued, count("Copies", position + PrintOptions::kCopiesOffset, "001")),

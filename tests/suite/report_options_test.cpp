@@ -145,6 +145,7 @@ TEST_F(ReportOptionsTest, HonoursTheRequestForTheAuditListOnceAndKeepsItsWishFor
 TEST_F(ReportOptionsTest, CapturesForANetworkPrinterAndForNothingElse) {
   station.settings->net_mode = 1;
   ask_for("OPENITEM");
+  EXPECT_THAT(station.row(6), testing::EndsWith("0-9 = network"));
   station.type("1<Tab>256<Tab>");
   EXPECT_TRUE(station.shows("up to 255"));
   station.type("2<Tab>y<Tab>4<F9>");

@@ -38,10 +38,14 @@ std::string_view date_part(const Form& form, int field_no, FieldType type) {
   return exists ? form.field(field_no).value() : "";
 }
 
-CheckedValue validate_date_part(const Form& form, int field_no, const std::string& entered, bool unaltered) {
-  const std::optional<std::string> kept =
-      lib_check_date_part(form.field(field_no).type, entered, date_part(form, field_no - 1, FieldType::kMonth),
-                          date_part(form, field_no + 1, FieldType::kYear));
+CheckedValue validate_date_part(const Screen& screen, int field_no, const std::string& entered, bool unaltered) {
+  const Form& form = screen.form;
+  // With the day first, the month beside it is still the one that is about to be typed over; the day is checked
+  // against the new month when that is left.
+  const bool month_known = screen.settings.date_order != DateOrder::kDayFirst;
+  const std::optional<std::string> kept = lib_check_date_part(
+      form.field(field_no).type, entered, month_known ? date_part(form, field_no - 1, FieldType::kMonth) : "",
+      date_part(form, field_no + 1, FieldType::kYear));
   return {kept && !unaltered ? *kept : entered, kept ? Verdict::kAccepted : Verdict::kRefused};
 }
 
@@ -56,7 +60,7 @@ CheckedValue validate_field(const Screen& screen, int field_no, const std::strin
     const bool quiet = field.type == FieldType::kDay || field.type == FieldType::kYear;
     return {entered, quiet ? Verdict::kRefusedQuietly : Verdict::kRefused};
   }
-  return is_date_part(field.type) ? validate_date_part(screen.form, field_no, entered, unaltered)
+  return is_date_part(field.type) ? validate_date_part(screen, field_no, entered, unaltered)
                                   : validate_value(field, entered, unaltered);
 }
 

@@ -52,6 +52,10 @@ TEST_F(FieldEditorTest, WithTheDayFirstItIsShownAndAskedFirstAndMustStillSuitIts
 
   station.type("30<F9>");
   EXPECT_THAT(office.dump("EMPLOYEE"), ElementsAre(testing::StartsWith("101     113026")));
+
+  // The day is typed before its month, so the month that it is about to get decides.
+  station.type("<Esc><F4><F9><F2><Enter><Enter>31<Enter>12<F9>");
+  EXPECT_THAT(office.dump("EMPLOYEE"), ElementsAre(testing::StartsWith("101     123126")));
 }
 
 TEST_F(FieldEditorTest, HelpShowsTheTopicAndTheLimitsAndLetsTheEntryGoOn) {

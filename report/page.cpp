@@ -11,6 +11,7 @@ namespace {
 // Replaces the line's characters from `column` on, without making it longer.
 void write_over(std::string& line, int column, std::string_view text) {
   const auto at = static_cast<std::size_t>(column - 1);
+  if (at >= line.size()) return;
   text = text.substr(0, line.size() - at);
   line.replace(at, text.size(), text);
 }

@@ -34,6 +34,10 @@ TEST(PageTitleTest, CentresWhatHasRoomAndLeavesOutWhatHasNot) {
 
   EXPECT_EQ(centre_text("abc", 1, 10), "   abc   ");
   EXPECT_EQ(centre_text("0123456789", 1, 10), "0123456789");
+
+  // The line is only as wide as the space between the columns; what is centred beyond its end is dropped.
+  EXPECT_EQ(centre_text("abcd", 10, 20), "        ab");
+  EXPECT_EQ(centre_text("ab", 15, 20), "     ");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "report/print_capture.h"
 #include "runtime/frame.h"
+#include "runtime/handler/file_handler.h"
 #include "runtime/text.h"
 
 namespace kavlo {
@@ -62,7 +63,7 @@ void StandIn::watch_printer() { chain().set_other(kWatchVariable, printer_size()
 
 std::string StandIn::printer_path() const {
   const std::string& printer = platform().installation.printer;
-  return printer.empty() ? join(chain().data_path, "PRINTED.", settings().oper_code) : printer;
+  return printer.empty() ? join(chain().data_path, "PRINTED.", operator_file_part(settings().oper_code)) : printer;
 }
 
 std::string StandIn::printer_size() const {

@@ -79,6 +79,15 @@ TEST_F(MenuTest, AStandInThatCannotStartEndsInsteadOfGoingRound) {
   EXPECT_TRUE(station.shows("no report whose options are known"));
   station.type("xx");
   EXPECT_EQ(station.exit_status(), 1);
+
+  // An operator code that would steer the path of the printer file.
+  station.missing_programs = {};
+  station.settings->oper_code = "../";
+  station.installation.printer = "";
+  start_as<Menu>("HUBPANEL");
+  EXPECT_TRUE(station.shows("Error 64"));
+  station.type("x");
+  EXPECT_EQ(station.exit_status(), 1);
 }
 
 TEST_F(MenuTest, ThePostingStandInSaysWhatItWasHandedAndGoesBackWithoutIt) {

@@ -69,7 +69,11 @@ std::optional<std::string> pick_from_list(Window& window, int first_line, int li
   for (std::string typed;;) {
     list.draw(window, first_line);
     const Key key = window.display().wait_key();
-    typed = is_printable(key) ? typed + upper_case(character_of(key)) : "";
+    if (is_printable(key)) {
+      typed += upper_case(character_of(key));
+    } else {
+      typed.clear();
+    }
     switch (key) {
       case Key::kEnter:
         return list.code();

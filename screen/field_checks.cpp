@@ -38,14 +38,15 @@ std::string_view date_part(const Form& form, int field_no, FieldType type) {
   return exists ? form.field(field_no).value() : "";
 }
 
+// The parts of a date stand as month, day and year in the form, whatever the order in which they are typed.
+bool month_comes_first(const Screen& screen) { return screen.settings.date_order != DateOrder::kDayFirst; }
+
 CheckedValue validate_date_part(const Screen& screen, int field_no, const std::string& entered, bool unaltered) {
   const Form& form = screen.form;
-  // With the day first, the month beside it is still the one that is about to be typed over; the day is checked
-  // against the new month when that is left.
-  const bool month_known = screen.settings.date_order != DateOrder::kDayFirst;
-  const std::optional<std::string> kept = lib_check_date_part(
-      form.field(field_no).type, entered, month_known ? date_part(form, field_no - 1, FieldType::kMonth) : "",
-      date_part(form, field_no + 1, FieldType::kYear));
+  // A day is checked against the month only if that has been typed already, and never against the year, which is
+  // typed after it. Leaving a part typed later checks the day again.
+  const std::string_view month = month_comes_first(screen) ? date_part(form, field_no - 1, FieldType::kMonth) : "";
+  const std::optional<std::string> kept = lib_check_date_part(form.field(field_no).type, entered, month);
   return {kept && !unaltered ? *kept : entered, kept ? Verdict::kAccepted : Verdict::kRefused};
 }
 
@@ -64,12 +65,24 @@ CheckedValue validate_field(const Screen& screen, int field_no, const std::strin
                                   : validate_value(field, entered, unaltered);
 }
 
-bool month_lacks_its_day(const Screen& screen, int field_no) {
+std::optional<int> day_that_no_longer_fits(const Screen& screen, int field_no) {
   const Form& form = screen.form;
-  if (screen.settings.date_order != DateOrder::kDayFirst || screen.edit_mode == EditMode::kRecord) return false;
-  return form.field(field_no).type == FieldType::kMonth &&
-         !lib_check_date_part(FieldType::kDay, date_part(form, field_no + 1, FieldType::kDay),
-                              form.field(field_no).value(), date_part(form, field_no + 2, FieldType::kYear));
+  if (screen.edit_mode == EditMode::kRecord) return std::nullopt;
+  const FieldType type = form.field(field_no).type;
+  int day_no = 0;
+  std::string_view month;
+  std::string_view year;
+  if (type == FieldType::kMonth && !month_comes_first(screen)) {
+    day_no = field_no + 1;
+    month = form.field(field_no).value();
+  } else if (type == FieldType::kYear) {
+    day_no = field_no - 1;
+    month = date_part(form, field_no - 2, FieldType::kMonth);
+    year = form.field(field_no).value();
+  }
+  const std::string_view day = date_part(form, day_no, FieldType::kDay);
+  if (day.empty() || lib_check_date_part(FieldType::kDay, day, month, year)) return std::nullopt;
+  return day_no;
 }
 
 }  // namespace kavlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,8 @@ struct CheckedValue {
 // In a search nothing is required, and the parts of a date are plain numbers.
 CheckedValue validate_field(const Screen& screen, int field_no, const std::string& entered, bool unaltered);
 
-// With the day first, a day is accepted before its month is known. Gives whether this field is a month that does not
-// have the day in the next field.
-bool month_lacks_its_day(const Screen& screen, int field_no);
+// A day is accepted before the parts of its date that are typed after it. Gives the day field, when this field is such
+// a part and the date does not have that day.
+std::optional<int> day_that_no_longer_fits(const Screen& screen, int field_no);
 
 }  // namespace kavlo

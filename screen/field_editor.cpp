@@ -62,9 +62,12 @@ std::optional<int> FieldEditor::edit_field(int field_no) {
 
 int FieldEditor::move_on(int field_no, const EnteredField& entered, Verdict verdict) {
   const bool going_back = entered.exit_key == ExitKey::kBack || entered.exit_key == ExitKey::kPageUp;
-  if (verdict == Verdict::kAccepted && !going_back && month_lacks_its_day(screen_, field_no)) {
-    verdict = Verdict::kRefused;
-    form_.field(++field_no).refused = true;
+  if (verdict == Verdict::kAccepted && !going_back) {
+    if (const std::optional<int> day_no = day_that_no_longer_fits(screen_, field_no)) {
+      verdict = Verdict::kRefused;
+      field_no = *day_no;
+      form_.field(field_no).refused = true;
+    }
   }
   if (verdict != Verdict::kAccepted) {
     if (verdict == Verdict::kRefused) screen_.console.beep();

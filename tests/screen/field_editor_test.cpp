@@ -58,6 +58,14 @@ TEST_F(FieldEditorTest, WithTheDayFirstItIsShownAndAskedFirstAndMustStillSuitIts
   EXPECT_THAT(office.dump("EMPLOYEE"), ElementsAre(testing::StartsWith("101     123126")));
 }
 
+TEST_F(FieldEditorTest, TakesTheTwentyNinthOfFebruaryOnceTheYearIsALeapYear) {
+  start("<F1>101<Tab><Tab>2<Tab>29<Tab><Tab>");
+  EXPECT_EQ(cursor(), (Place{4, 14}));  // not in 2026
+
+  station.type("<Tab>28<F9>");
+  EXPECT_THAT(office.dump("EMPLOYEE"), ElementsAre(testing::StartsWith("101     022928")));
+}
+
 TEST_F(FieldEditorTest, HelpShowsTheTopicAndTheLimitsAndLetsTheEntryGoOn) {
   replace_file(office.path("STAFF.HLP"), "[0]\nAll about staff.\n[1 2]\nWho it is.\nAsk at the desk.\n",
                Durability::kCached);

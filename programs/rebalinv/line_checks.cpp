@@ -42,9 +42,9 @@ bool LineChecks::check_gl_account(std::string_view account) {
 }
 
 // The move back is made to start just behind the first field of the top line that can be typed, and so ends on that
-// field: in the line that has come into view or, if the window cannot move, where the cursor was.
+// field: in the line that has come into view or, while paging is off, where the cursor was.
 void LineChecks::go_back_above_window(EnteredField& entered) {
-  if (!window_.page_lines(ExitKey::kBack)) screen_.console.beep();
+  window_.page_lines(ExitKey::kBack);
   entered.field_no = field_of(1, window_.can_be_typed(1, kType) ? kType : kAmount) + 1;
 }
 

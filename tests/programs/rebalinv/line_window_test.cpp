@@ -36,6 +36,24 @@ TEST_F(LineWindowTest, PagesOverTheLinesWithoutChangingTheTotal) {
   }
 }
 
+TEST_F(LineWindowTest, SoundsTheToneOnlyWhenThereIsNothingToPageTo) {
+  load_charges(8, "35.00");
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"<PgUp>", "No. 1|No. 2|No. 3|No. 4|", 1},
+      {"<PgDn><PgDn><PgDn>", "No. 8||||", 1},
+      {"<PgDn>", "No. 5|No. 6|No. 7|No. 8|", 0},
+      {"<PgDn><F9><Enter><Enter><Up>", "No. 5|No. 6|No. 7|No. 8|", 0},  // paging is off after F9
+  };
+  for (const auto& [keys, shown, tones] : cases) {
+    start(kChange);
+    const int before = station.beeps();
+    station.type(keys);
+    EXPECT_EQ(window(), shown) << keys;
+    EXPECT_EQ(station.beeps() - before, tones) << keys;
+  }
+  EXPECT_EQ(station.image().cursor, (Place{10, 63}));
+}
+
 TEST_F(LineWindowTest, NewLinesScrollTheWindowAndSurvivePaging) {
   load_charges(3, "66.00");
   start(join(kChange, "<Enter><Enter><Enter>", kNewCharge, "10<Tab>Ten<Tab>", kNewCharge, "20<Tab>Twenty<Tab>"));

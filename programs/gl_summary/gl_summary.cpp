@@ -12,10 +12,15 @@ void GlSummary::open() {
 
 void GlSummary::post_line(std::string_view period, Money amount, std::string_view debit_account,
                           std::string_view credit_account) {
-  for (const std::string_view under : {period, Arglt::kAllPeriods}) {
-    post(under, debit_account, amount, Money());
-    post(under, credit_account, Money(), amount);
+  // A damaged period of code 255 is the key of all periods. Its amounts go there once, and that block must print.
+  if (period == Arglt::kAllPeriods) {
+    all_periods_due_ = true;
+  } else {
+    post(period, debit_account, amount, Money());
+    post(period, credit_account, Money(), amount);
   }
+  post(Arglt::kAllPeriods, debit_account, amount, Money());
+  post(Arglt::kAllPeriods, credit_account, Money(), amount);
 }
 
 void GlSummary::post(std::string_view period, std::string_view account, Money debit, Money credit) {
@@ -49,7 +54,7 @@ void GlSummary::print_gl_summary() {
   print_gl_period_totals();
 
   // After a single period, the block for all periods would only repeat it.
-  if (single_period || !all_periods_follow) return;
+  if ((single_period && !all_periods_due_) || !all_periods_follow) return;
   print_gl_summary_line("All ");
   while (arglt_.next()) print_gl_summary_line(" ");
   print_gl_period_totals();

@@ -50,6 +50,7 @@ class GlSummary {
   DataFile<Arglt> arglt_;
   DataFile<Glacctnn> glacctnn_;
   bool in_summary_ = false;
+  bool all_periods_due_ = false;  // some amounts stand there alone
   Money debit_sum_;
   Money credit_sum_;
 };

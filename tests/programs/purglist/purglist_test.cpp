@@ -110,6 +110,24 @@ TEST_F(PurglistTest, KeepsTheRemovalsWhenThePrinterFails) {
   EXPECT_EQ(station.loaded(), "RCVPANEL");
 }
 
+TEST_F(PurglistTest, DistributesADamagedPeriodOfCode255OnceUnderAllPeriods) {
+  const std::string damaged =
+      "0310\xFF\xFF\xFF\xFF"
+      "261130    1250.001200.000100.004411 00021";
+  const std::pair<Lines, std::string> cases[] = {
+      {{damaged, "03102612261204       2.001200.000100.004412 00023"}, "1,252.00"},
+      {{damaged}, "1,250.00"},
+  };
+  for (const auto& [records, total] : cases) {
+    office.remove_file("ARAUDIT");
+    office.load("ARAUDIT", records);
+    station.start<Purglist>();
+    EXPECT_THAT(office.printed(), HasSubstr("         All            100.00   Cash"));
+    EXPECT_THAT(office.printed(),
+                EndsWith(join("Total", right_aligned(total, 24), right_aligned(total, 17), "\n \n \n \n<end>\f\n")));
+  }
+}
+
 TEST_F(PurglistTest, StopsAtASumTooLongForTheWorkFileButPrintsWhatCameBefore) {
   office.load("ARAUDIT", {"1000261226121099999999.991200.000100.00"});
   station.start<Purglist>();

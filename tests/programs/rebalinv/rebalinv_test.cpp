@@ -85,6 +85,15 @@ TEST_F(RebalinvTest, AReceiptWithoutHistoryDoesNotTakeItsNeighbours) {
               ElementsAre("03100088126110500007                 60.00           261100021", history[1]));
 }
 
+TEST_F(RebalinvTest, AReceiptSetToZeroLeavesTheInvoiceWithItsHistory) {
+  load_invoice();
+  start("<F2><Enter>170<Enter>0<F9>");
+  EXPECT_THAT(office.dump("ARTRANS"), ElementsAre(lines[1], lines[2]));
+  EXPECT_THAT(office.dump("ARTRSHST"), ElementsAre(copies[1]));
+  EXPECT_THAT(office.dump("ARHIST"), ElementsAre(history[1]));
+  EXPECT_THAT(office.dump("ARUFIX"), SizeIs(7));
+}
+
 TEST_F(RebalinvTest, DeletesTheInvoiceAsItWasLastSaved) {
   load_invoice();
   start("<F2><Enter>110<F9>");

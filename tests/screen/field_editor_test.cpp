@@ -7,6 +7,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class FieldEditorTest : public StaffScreenTest {
  protected:
@@ -18,6 +19,7 @@ TEST_F(FieldEditorTest, FillsEveryKindOfFieldOverTwoPages) {
   EXPECT_EQ(station.row(3), "Second page");
   EXPECT_EQ(station.row(5), " 1.125");
   EXPECT_EQ(station.row(6), "* none");
+  EXPECT_THAT(station.row(1), StartsWith(" Kavlo"));  // the fields of the clock have no place on the screen
 
   station.type("<Enter>102<Enter><F10><F10><PgDn>7<F9>");
   EXPECT_THAT(office.dump("EMPLOYEE"),

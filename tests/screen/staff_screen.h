@@ -15,6 +15,7 @@ class StaffScreen : public ScreenProgram {
   static constexpr Caption kFirstPage[] = {{{4, 1}, "___ _____ __-__-__"}};
   static constexpr Caption kSecondPage[] = {{{3, 1}, "Second page"}};
   static constexpr FormPage kPages[] = {{kFirstPage}, {kSecondPage}};
+  static constexpr Place kNowhere{0, 0};  // the fields of the clock are kept but never shown
   static constexpr FieldDefinition kFields[] = {
       {.length = 3, .place = {4, 1}, .required = true, .fill = true, .min = "100", .max = "899"},
       {.length = 5, .place = {4, 5}},
@@ -25,11 +26,11 @@ class StaffScreen : public ScreenProgram {
       {.length = 4, .place = {5, 8}, .decimals = 1, .page = 1},
       {.length = 1, .place = {6, 1}, .default_value = kNoInputMarker, .page = 1},
       {.length = 4, .place = {6, 3}, .default_value = "none", .page = 1},
-      {.type = FieldType::kTodayMonth, .length = 2, .page = 1},
-      {.type = FieldType::kTodayDay, .length = 2, .page = 1},
-      {.type = FieldType::kTodayYear, .length = 2, .page = 1},
-      {.type = FieldType::kNowHour, .length = 2, .page = 1},
-      {.type = FieldType::kNowMinute, .length = 2, .page = 1},
+      {.type = FieldType::kTodayMonth, .length = 2, .place = kNowhere, .page = 1},
+      {.type = FieldType::kTodayDay, .length = 2, .place = kNowhere, .page = 1},
+      {.type = FieldType::kTodayYear, .length = 2, .place = kNowhere, .page = 1},
+      {.type = FieldType::kNowHour, .length = 2, .place = kNowhere, .page = 1},
+      {.type = FieldType::kNowMinute, .length = 2, .place = kNowhere, .page = 1},
   };
   static constexpr int kClientField = 9;
 

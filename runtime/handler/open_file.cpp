@@ -109,7 +109,8 @@ Status OpenFile::read_again(RequestBlock& block) {
   if (block.current_key.empty()) return Status::kNotFound;
   const std::string_view key = std::string_view(block.current_key).substr(1);
   auto found = tables_for_reading().seek(block.current_key[0], Direction::kForward, key, block.record_number);
-  if (found && found->number != block.record_number) found.reset();
+  // A record whose key has changed since is not the one asked for, even when no other key lies between the two.
+  if (found && (found->number != block.record_number || found->key != key)) found.reset();
   return deliver(found, block);
 }
 

@@ -91,6 +91,26 @@ TEST_F(DataFileTest, ThePositionSurvivesARewriteAndADelete) {
   EXPECT_THAT(walk(Request::kFirst, Request::kNext), ElementsAre("261001", "261115", "261101"));
 }
 
+TEST_F(DataFileTest, ARecordIsNotReadAgainOnceAnotherWorkstationChangedItsKey) {
+  BooksAccess there(office);
+  DataFile<Arinvbal> theirs(there.books);
+  theirs.open();
+  // The first moves past the end of the file, the second past another record.
+  for (const auto& [invoice, moved_to] : {std::pair{"00002", "00004"}, {"00001", "00009"}}) {
+    arinvbal.client = theirs.client = "0001";
+    arinvbal.invoice = theirs.invoice = invoice;
+    ASSERT_TRUE(arinvbal.read());
+    const RecordPosition before = arinvbal.position();
+    here.handler.release_locks();
+    ASSERT_TRUE(theirs.read());
+    theirs.invoice = moved_to;
+    ASSERT_EQ(theirs.update(), Status::kDone);
+
+    EXPECT_FALSE(arinvbal.read_at(before)) << moved_to;
+    EXPECT_EQ(arinvbal.invoice, invoice);
+  }
+}
+
 TEST_F(DataFileTest, GivesTheKeysOfTheBuffer) {
   artrans.use_key(Artrans::kByDate);
   artrans.client = "0012";

@@ -1,5 +1,6 @@
 #include "datafiles/transfer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <istream>
 #include <ostream>
@@ -42,9 +43,24 @@ Failure bad_line(const std::string& file_name, std::size_t line_number, std::str
   return Failure(Error::kIllegalValue, file_name, join("line ", std::to_string(line_number), ": ", why));
 }
 
+// Why a line of text holds a byte that its form writes as an escape, if it does.
+std::optional<std::string> stray_byte_in(std::string_view line) {
+  const auto stray = std::find_if(line.begin(), line.end(), [](char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code < ' ' || code > '~';
+  });
+  if (stray == line.end()) return std::nullopt;
+  if (*stray == '\r' && stray + 1 == line.end()) {
+    return "the file has Windows line ends; a line must end in a line feed alone";
+  }
+  return join("column ", std::to_string(stray - line.begin() + 1), " holds a byte that must be written ",
+              escaped(std::string(1, *stray)));
+}
+
 std::vector<std::string> read_records(const std::string& file_name, std::istream& lines) {
   std::vector<std::string> records;
   for (std::string line; std::getline(lines, line);) {
+    if (const auto why = stray_byte_in(line)) throw bad_line(file_name, records.size() + 1, *why);
     std::optional<std::string> record = unescaped(line);
     if (!record) throw bad_line(file_name, records.size() + 1, "a backslash must begin an escape of the form \\xHH");
     records.push_back(std::move(*record));

@@ -19,7 +19,8 @@ constexpr std::string_view kHelp = R"(Usage:
   kavlo-data dump DIR NAME   write the records of the file NAME, in key order
 
 Records are text, one to a line; a short line is filled with blanks. A byte
-outside 32 to 126, and the backslash, is written \xHH.
+outside 32 to 126, and the backslash, is written \xHH; load refuses a line
+that holds one as it stands, such as the carriage return of a Windows line end.
 
 init refuses a folder that holds books. load adds all of the records or none,
 and creates a missing file from its entry in the dictionary KVIDX.

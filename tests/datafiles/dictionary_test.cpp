@@ -90,6 +90,23 @@ TEST_F(DictionaryTest, ALoadIsAllOrNothingAndNamesTheBadLine) {
   EXPECT_THAT(office.dump("ARUFIX"), ElementsAre("B\\\n\xFF"));
 }
 
+TEST_F(DictionaryTest, ALoadRefusesRawBytesAndNamesWindowsLineEnds) {
+  office.load("EMPLOYEE", {"001Kept"});
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"002Fine\r\n003Fine\r\n", "line 1: the file has Windows line ends"},
+      {"002Fine\n003Two\tparts\n", "line 2: column 7 holds a byte that must be written \\x09"},
+      {"002Caf\xC3\xA9\n", "line 1: column 7 holds a byte that must be written \\xC3"},
+      {"002Over\rprinted\n", "line 1: column 8 holds a byte that must be written \\x0D"},
+      {"002Fine\n\x1A", "line 2: column 1 holds a byte that must be written \\x1A"},
+  };
+  for (const auto& [text, told] : cases) {
+    std::istringstream lines{std::string(text)};
+    EXPECT_THAT([&] { load_records(office.books_path(), "EMPLOYEE", lines); },
+                testing::ThrowsMessage<Failure>(StartsWith(told)));
+    EXPECT_THAT(office.dump("EMPLOYEE"), ElementsAre("001Kept"));
+  }
+}
+
 TEST_F(DictionaryTest, InitRefusesExistingBooksAndANameCannotLeaveThem) {
   office.load("EMPLOYEE", {"001Kept"});
   office.remove_file("KVIDX");

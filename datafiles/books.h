@@ -21,6 +21,10 @@ class Books {
   // definition kept, when the entry is missing or faulty.
   const std::string& build_file_definition(std::string_view entry_name);
 
+  // The definition that a file made from this entry has, for holding the file to it when it is opened. Empty when the
+  // dictionary, or the entry, is not there; error 244 when the entry is faulty. The dictionary's own is fixed.
+  [[nodiscard]] std::string definition_to_open(std::string_view entry_name);
+
  private:
   FileHandler& handler_;
   ChainBlock& chain_;

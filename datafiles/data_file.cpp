@@ -26,6 +26,8 @@ Status KeyedFile::request(Request code) {
   block_.request_code = code;
   if (!is_switched_on()) return block_.status = Status::kDone;
 
+  // A file copied over this one, from another of the books, would be read as if it were this one.
+  if (code == Request::kOpen) block_.file_definition = books_.definition_to_open(dictionary_entry_);
   books_.handler().lib_file_request(block_);
   if (code == Request::kOpen || code == Request::kCreate) check_record_length();
   if (code == Request::kRead && block_.status != Status::kDone) after_failed_read();

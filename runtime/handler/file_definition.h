@@ -10,6 +10,8 @@ namespace kavlo {
 struct KeySegment {
   int position;  // in the record, from 1
   int length;
+
+  bool operator==(const KeySegment&) const = default;
 };
 
 using KeyLayout = std::vector<KeySegment>;

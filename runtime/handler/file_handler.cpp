@@ -27,6 +27,21 @@ bool is_write(Request request) {
   return request == Request::kAdd || request == Request::kUpdate || request == Request::kDelete;
 }
 
+// A file copied over another is sound in itself, but its records read under the wrong layout are nonsense.
+void require_layout(const FileDefinition& found, std::string_view expected_block) {
+  const std::optional<FileDefinition> expected = FileDefinition::from_block(expected_block);
+  if (!expected) throw Failure(Error::kBadDictionaryEntry);
+  constexpr std::string_view kNotItself = "It is not the file that its name says: ";
+  if (found.record_length != expected->record_length) {
+    throw Failure(Error::kFileDamaged, "",
+                  join(kNotItself, "its records are ", std::to_string(found.record_length), " bytes long, not ",
+                       std::to_string(expected->record_length), '.'));
+  }
+  if (found.keys != expected->keys) {
+    throw Failure(Error::kFileDamaged, "", join(kNotItself, "its keys are not those of its dictionary entry."));
+  }
+}
+
 }  // namespace
 
 std::string operator_file_part(std::string_view oper_code) {
@@ -95,6 +110,7 @@ Status FileHandler::open(RequestBlock& block) {
   if (!stored || !file_exists(location.data_part())) return Status::kNoSuchFile;
   const std::optional<FileDefinition> definition = FileDefinition::from_block(*stored);
   if (!definition) throw Failure(Error::kFileDamaged, "", "Its .IDX file is not a file definition.");
+  if (!block.file_definition.empty()) require_layout(*definition, block.file_definition);
 
   auto file =
       std::make_unique<OpenFile>(location, *definition, [this](const OpenFile& self) { yield_to_writers(&self); });

@@ -20,7 +20,8 @@ std::string operator_file_part(std::string_view oper_code);
 // - Keys compare as unsigned bytes, and records with equal keys come in the order in which they were added.
 // - A failed read leaves the buffer and the file's position as they were. The position survives a rewrite or delete of
 //   its record, adds, and requests on other files.
-// - A damaged file, a failed read or write and a lock not had in 30 seconds are Failures, never "not found".
+// - A damaged file, a failed read or write and a lock not had in 30 seconds are Failures, never "not found". An open
+//   that is given a definition counts a file of another record length or other keys as damaged.
 // - A write to a permanent file is on disk when its request, or its transaction's commit, returns.
 // - Reads hold a lock for some milliseconds beyond their request: call `release_locks` before waiting for anything.
 class FileHandler {

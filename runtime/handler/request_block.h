@@ -55,7 +55,7 @@ struct RequestBlock {
   RecordNumber record_number = 0;
   std::string search_key;       // the key number as a byte, then the key's segments up to the first blank one
   std::string current_key;      // the key number as a byte, then the key's segments
-  std::string file_definition;  // for kCreate
+  std::string file_definition;  // for kCreate; for kOpen, unless empty, the length and keys that the file must have
 };
 
 }  // namespace kavlo

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "datafiles/records/arglt.h"
+#include "datafiles/records/arrecdet.h"
 #include "datafiles/records/arstptr.h"
 #include "datafiles/transfer.h"
 #include "tests/support/office.h"
@@ -9,7 +11,9 @@
 namespace kavlo {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 // An entry for records of 300 bytes. Its key list is written as numbers of four characters.
@@ -105,6 +109,50 @@ TEST_F(DictionaryTest, ALoadRefusesRawBytesAndNamesWindowsLineEnds) {
                 testing::ThrowsMessage<Failure>(StartsWith(told)));
     EXPECT_THAT(office.dump("EMPLOYEE"), ElementsAre("001Kept"));
   }
+}
+
+TEST_F(DictionaryTest, AFileThatIsNotWhatItsEntrySaysIsDamaged) {
+  const auto refused = [](std::string_view name, std::string_view why) {
+    return testing::Throws<Failure>(AllOf(testing::Field(&Failure::number, Error::kFileDamaged),
+                                          testing::Field(&Failure::file_name, name),
+                                          testing::Property(&Failure::what, HasSubstr(why))));
+  };
+  // Records as long as those of ARSTPTR, under another key.
+  office.load("KVIDX", {join(left_aligned("SAMELEN", 8), left_aligned("  81Y", 31), "   1   2   4")});
+  office.load("SAMELEN", {" 0110"});
+  office.load("ARINVBAL", {"011024092"});
+  office.copy_file("ARINVBAL", "ARRECDET");
+  office.copy_file("SAMELEN", "ARSTPTR");
+
+  DataFile<Arrecdet> arrecdet(here.books);
+  EXPECT_THAT([&] { arrecdet.open_if_present(); }, refused("ARRECDET", "its records are 89 bytes long, not 80."));
+  DataFile<Arstptr> arstptr(here.books);
+  EXPECT_THAT([&] { arstptr.open(); }, refused("ARSTPTR", "its keys are not those of its dictionary entry."));
+  EXPECT_EQ(error_of([&] { static_cast<void>(office.dump("ARRECDET")); }), 54);
+
+  // A file made from its entry is what the entry says, however long; a work file is made from an entry of another
+  // name, and so is not held to one when it is read as text.
+  DataFile<Kvidx> kvidx(here.books);
+  kvidx.open();
+  kvidx.name = "ARSTPTR";
+  ASSERT_TRUE(kvidx.read());
+  kvidx.reclen = "  90";
+  ASSERT_EQ(kvidx.update(), Status::kDone);
+  arstptr.create();
+  arstptr.close();
+  arstptr.open();
+  EXPECT_EQ(arstptr.record().size(), 90);
+  DataFile<Arglt> arglt(here.books);
+  arglt.create();
+  arglt.set_record("0110");
+  ASSERT_EQ(arglt.add(), Status::kDone);
+  arglt.close();
+  EXPECT_THAT(office.dump("ARGLT202"), ElementsAre("0110"));
+
+  // The dictionary itself has a layout that every program knows.
+  kvidx.close();
+  office.copy_file("ARCTL", "KVIDX");
+  EXPECT_THAT([&] { kvidx.open(); }, refused("KVIDX", "its records are 1515 bytes long, not 379."));
 }
 
 TEST_F(DictionaryTest, InitRefusesExistingBooksAndANameCannotLeaveThem) {

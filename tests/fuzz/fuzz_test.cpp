@@ -214,15 +214,18 @@ TEST(FuzzTest, DictionaryEntries) {
     kvidx.open();
     for (bool found = kvidx.first(); found; found = kvidx.next()) {
       if (mutator.one_in(2)) continue;
+      // Read while the file is still what its entry says.
+      const std::string name(right_trimmed(kvidx.name));
+      const bool permanent = name != "KVIDX" && round.office.has_file(name);
+      const Lines records = permanent ? round.office.dump(name) : Lines{};
+
       Field number = mutator.one_in(4) ? Field(kvidx.reclen) : kvidx.keydef(1 + static_cast<int>(mutator.below(8)));
       number = mutator.one_in(3) ? mutator.overwritten(number.str()) : std::to_string(mutator.below(40));
       kvidx.flag = mutator.one_in(2) ? "Y" : "";
       ASSERT_EQ(kvidx.update(), Status::kDone);
 
-      // Some permanent files are made anew from what their entries now say.
-      const std::string name(right_trimmed(kvidx.name));
-      if (name == "KVIDX" || !round.office.has_file(name) || mutator.one_in(2)) continue;
-      const Lines records = round.office.dump(name);
+      // Some permanent files are made anew from what their entries now say; the others no longer match them.
+      if (!permanent || mutator.one_in(2)) continue;
       round.office.remove_file(name);
       error_of([&] { round.office.load(name, records); });
     }

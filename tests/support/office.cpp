@@ -60,6 +60,12 @@ void Office::remove_file(std::string_view file_name) const {
   for (const char* part : {".DAT", ".IDX"}) kavlo::remove_file(books_path(join(file_name, part)));
 }
 
+void Office::copy_file(std::string_view from, std::string_view to) const {
+  for (const char* part : {".DAT", ".IDX"}) {
+    replace_file(books_path(join(to, part)), read_file(books_path(join(from, part))).value(), Durability::kCached);
+  }
+}
+
 void Office::damage_record(std::string_view file_name, std::string_view record) const {
   const std::string data_part = books_path(join(file_name, ".DAT"));
   const std::size_t place = read_file(data_part).value().find(record);

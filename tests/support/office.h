@@ -62,6 +62,9 @@ class Office {
   [[nodiscard]] bool has_file(std::string_view file_name) const;
   void remove_file(std::string_view file_name) const;
 
+  // Copies both parts of a data file over those of another, as a restore from the wrong backup would.
+  void copy_file(std::string_view from, std::string_view to) const;
+
   // Alters a byte of that record on the disk, so that reading it fails.
   void damage_record(std::string_view file_name, std::string_view record) const;
 

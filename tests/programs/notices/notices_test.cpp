@@ -125,6 +125,15 @@ TEST_F(NoticesTest, DoesNotMarkARunThatWasPreparedMeanwhile) {
   expect_error(90, "ARSTATM");
 }
 
+TEST_F(NoticesTest, RefusesAnotherFileCopiedOverTheStatementFile) {
+  office.load("ARINVBAL", {"031024092"});
+  office.copy_file("ARINVBAL", "ARSTPTR");
+  start_prompted("K101");
+  expect_error(54, "ARSTPTR");
+  EXPECT_EQ(printed(), "");
+  EXPECT_FALSE(is_marked());
+}
+
 TEST_F(NoticesTest, SaysSoWhenTheMarkCannotBeWritten) {
   start();
   // The file can still be read, but the journal of a rewrite has nowhere to go.

@@ -1,11 +1,23 @@
 #include "programs/rebalinv/stored_invoice.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "programs/rebalinv/placeholders.h"
 
 namespace kavlo {
+namespace {
+
+// Lines are in the order of their numbers.
+const InvoiceLine* find_line(const std::vector<InvoiceLine>& lines, int seq) {
+  const auto found = std::ranges::lower_bound(lines, seq, {}, &InvoiceLine::seq);
+  return found != lines.end() && found->seq == seq ? &*found : nullptr;
+}
+
+}  // namespace
 
 const std::vector<InvoiceLine>& StoredInvoice::load() {
   balance_.set_record(arinvbal_.record());
@@ -23,9 +35,8 @@ StoredInvoice::Outcome StoredInvoice::save(std::vector<InvoiceLine> lines) {
   Transaction transaction = begin_transaction();
   if (!is_unchanged()) return Outcome::kChangedByAnother;
 
-  AmountsByLine amounts = delete_history();
-  delete_invoice_transactions(AuditAction::kChangedFrom);
-  if (!store_lines(lines, std::move(amounts))) return Outcome::kNotWritten;
+  keep_history(lines);
+  if (!replace_lines(lines)) return Outcome::kNotWritten;
   update_balance_record(!lines.empty());
   transaction.commit();
 
@@ -39,7 +50,7 @@ StoredInvoice::Outcome StoredInvoice::remove() {
   if (!is_unchanged()) return Outcome::kChangedByAnother;
 
   audit_.add(AuditAction::kDeleted, balance_);
-  delete_history();
+  keep_history({});
   delete_invoice_transactions(AuditAction::kDeleted);
   if (arinvbal_.remove() != Status::kDone) return Outcome::kNotWritten;
   transaction.commit();
@@ -68,21 +79,62 @@ std::vector<InvoiceLine> StoredInvoice::read_lines() {
   return lines;
 }
 
-// Lines that have a record with their own serial number go first, so that no other line takes it from them.
-StoredInvoice::AmountsByLine StoredInvoice::delete_history() {
-  AmountsByLine amounts;
+// A receipt that stays keeps its history records, rewritten in place, and gets those that it lacks; one that goes takes
+// them along. Lines that have a record with their own serial number go first, so that no other line takes it from them.
+void StoredInvoice::keep_history(const std::vector<InvoiceLine>& lines) {
+  ReceiptHistory::Taken taken;
+  std::map<int, ReceiptHistory::Found> kept;  // by line; what they lack is added once every line has found its own
+  std::set<int> done;
   for (const bool by_serial : {true, false}) {
     for (const auto& [seq, image] : lines_) {
       const Artrans line(image);
-      if (!is_receipt(line) || amounts.contains(seq)) continue;
-      const ReceiptHistory::Found found = history_.look_up(line);
-      const Arhist& arhist = history_.arhist;
-      if (by_serial && !(found.arhist && arhist.serial == line.serial)) continue;
-      if (found.arhist) amounts[seq] = {arhist.check_amount.str(), arhist.invoice_amount.str()};
-      history_.delete_history(found);
+      if (!is_receipt(line) || done.contains(seq)) continue;
+      const ReceiptHistory::Found found = history_.look_up(line, taken);
+      if (by_serial && !(found.arhist && history_.arhist.serial == line.serial)) continue;
+      done.insert(seq);
+      const InvoiceLine* stays = find_line(lines, seq);
+      if (stays == nullptr) {
+        history_.delete_history(found);
+        continue;
+      }
+      history_.update_history(Artrans(stays->image), found);
+      history_.take(found, taken);
+      kept[seq] = found;
     }
   }
-  return amounts;
+  for (const auto& [seq, found] : kept) history_.add_history(Artrans(find_line(lines, seq)->image), found);
+}
+
+// A line that stays keeps its record and is rewritten in place; only the lines that go are deleted and only new ones
+// added. So a report that reads the invoice meanwhile meets each of its lines once. The lines keep the order of their
+// numbers: should a line come back that an earlier save took out, those after it are added again behind it.
+bool StoredInvoice::replace_lines(const std::vector<InvoiceLine>& lines) {
+  const auto is_stored = [this](const InvoiceLine& line) { return find_line(lines_, line.seq) != nullptr; };
+  const auto first_added = std::ranges::find_if_not(lines, is_stored);
+  const int moved_from = first_added == lines.end() ? std::numeric_limits<int>::max() : first_added->seq;
+
+  auto stored = lines_.begin();
+  for (bool found = read_first_line(); found && stored != lines_.end(); found = read_next_line(), ++stored) {
+    audit_.add(AuditAction::kChangedFrom, artrans_);
+    const InvoiceLine* stays = stored->seq < moved_from ? find_line(lines, stored->seq) : nullptr;
+    if (stays == nullptr) {
+      artrans_.require(artrans_.remove(), Error::kLineNotDeleted);
+      continue;
+    }
+    if (artrans_.record() != stays->image) {
+      artrans_.set_record(stays->image);
+      if (artrans_.update() != Status::kDone) return false;
+    }
+    audit_.add(AuditAction::kChangedTo, artrans_);
+  }
+
+  for (auto line = first_added; line != lines.end(); ++line) {
+    artrans_.set_record(line->image);
+    if (is_receipt(artrans_) && !is_stored(*line)) history_.add_history(artrans_, {});
+    audit_.add(AuditAction::kChangedTo, artrans_);
+    if (artrans_.add() != Status::kDone) return false;
+  }
+  return true;
 }
 
 void StoredInvoice::delete_invoice_transactions(AuditAction action) {
@@ -90,16 +142,6 @@ void StoredInvoice::delete_invoice_transactions(AuditAction action) {
     audit_.add(action, artrans_);
     artrans_.require(artrans_.remove(), Error::kLineNotDeleted);
   }
-}
-
-bool StoredInvoice::store_lines(const std::vector<InvoiceLine>& lines, AmountsByLine amounts) {
-  for (const auto& [seq, image] : lines) {
-    artrans_.set_record(image);
-    if (is_receipt(artrans_)) history_.add_history(artrans_, {}, amounts[seq]);
-    audit_.add(AuditAction::kChangedTo, artrans_);
-    if (artrans_.add() != Status::kDone) return false;
-  }
-  return true;
 }
 
 void StoredInvoice::update_balance_record(bool has_lines) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -32,16 +31,14 @@ class StoredInvoice {
   [[nodiscard]] Outcome remove();
 
  private:
-  using AmountsByLine = std::map<int, CheckAmounts>;
-
   [[nodiscard]] Transaction begin_transaction() const;
   bool read_first_line();
   bool read_next_line();
   std::vector<InvoiceLine> read_lines();
 
-  AmountsByLine delete_history();
+  void keep_history(const std::vector<InvoiceLine>& lines);
+  bool replace_lines(const std::vector<InvoiceLine>& lines);
   void delete_invoice_transactions(AuditAction action);
-  bool store_lines(const std::vector<InvoiceLine>& lines, AmountsByLine amounts);
   void update_balance_record(bool has_lines);
 
   Books& books_;

@@ -1,20 +1,24 @@
 #include "programs/receipt_history/receipt_history.h"
 
+#include <optional>
+
 namespace kavlo {
 namespace {
 
 constexpr std::size_t kCopiedLength = 50;
 
-// Among the records with the key in the buffer.
+// Among the records with the key in the buffer that are not taken.
 template <typename Layout>
-bool read_own_record(DataFile<Layout>& file, std::string_view serial) {
+bool read_own_record(DataFile<Layout>& file, std::string_view serial, const std::set<RecordNumber>& taken) {
   const std::string key = file.current_key();
-  if (!file.read()) return false;
-  const RecordPosition first = file.position();
-  while (file.serial != serial) {
-    if (!file.next() || file.current_key() != key) return file.read_at(first);
+  std::optional<RecordPosition> first;
+  for (bool found = file.read(); found && file.current_key() == key; found = file.next()) {
+    const RecordPosition here = file.position();
+    if (taken.contains(here.record_number)) continue;
+    if (file.serial == serial) return true;
+    if (!first) first = here;
   }
-  return true;
+  return first && file.read_at(*first);
 }
 
 }  // namespace
@@ -24,27 +28,30 @@ void ReceiptHistory::open() {
   arhist.open();
 }
 
-ReceiptHistory::Found ReceiptHistory::look_up(const Artrans& line) {
+ReceiptHistory::Found ReceiptHistory::look_up(const Artrans& line, const Taken& taken) {
   // An ARHIST record does not tell its line's type, and a discount or adjustment shares its key with the receipt that
   // it came with. So another line has one only if it is plainly in the history and there is no such receipt.
-  const bool beside_a_receipt = !is_receipt(line) && find_artrshst(line, "R");
-  Found found{.artrshst = find_artrshst(line, line.trans_type)};
+  const bool beside_a_receipt = !is_receipt(line) && find_artrshst(line, "R", taken);
+  Found found{.artrshst = find_artrshst(line, line.trans_type, taken)};
   const bool in_history = found.artrshst || line.invoice.text().starts_with("OVPY");
   if (is_receipt(line) || (in_history && !beside_a_receipt)) {
     copy_to_arhist(line);
-    found.arhist = read_own_record(arhist, line.serial);
+    found.arhist = read_own_record(arhist, line.serial, taken.arhist);
   }
   return found;
 }
 
-void ReceiptHistory::add_history(const Artrans& line, Found found, const CheckAmounts& amounts) {
+void ReceiptHistory::take(Found found, Taken& taken) {
+  if (found.artrshst) taken.artrshst.insert(artrshst.position().record_number);
+  if (found.arhist) taken.arhist.insert(arhist.position().record_number);
+}
+
+void ReceiptHistory::add_history(const Artrans& line, Found found) {
   copy_to_artrshst(line);
   if (!found.artrshst && artrshst.add() != Status::kDone) return;
   if (found.arhist) return;
   arhist.blank();
   copy_to_arhist(line);
-  arhist.check_amount = amounts.check_amount;
-  arhist.invoice_amount = amounts.invoice_amount;
   static_cast<void>(arhist.add());
 }
 
@@ -65,10 +72,10 @@ void ReceiptHistory::delete_history(Found found) {
   if (found.arhist) static_cast<void>(arhist.remove());
 }
 
-bool ReceiptHistory::find_artrshst(const Artrans& line, std::string_view type) {
+bool ReceiptHistory::find_artrshst(const Artrans& line, std::string_view type, const Taken& taken) {
   copy_to_artrshst(line);
   artrshst.trans_type = type;
-  return read_own_record(artrshst, line.serial);
+  return read_own_record(artrshst, line.serial, taken.artrshst);
 }
 
 void ReceiptHistory::copy_to_artrshst(const Artrans& line) {

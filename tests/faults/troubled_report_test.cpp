@@ -1,11 +1,14 @@
 // Real reports beside other workstations, and on disks and files that let them down.
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <regex>
 #include <set>
 
+#include "datafiles/records/arinvbal.h"
 #include "datafiles/records/artrans.h"
 #include "platform/files.h"
 #include "tests/faults/fault.h"
@@ -87,6 +90,106 @@ TEST_F(TroubledReportTest, WritersBesideAReportAreNotHeldUpAndNoLineIsSkippedOrR
   EXPECT_EQ(listed.size(), kInvoices);
   EXPECT_EQ(std::set(listed.begin(), listed.end()).size(), kInvoices);
 }
+
+// A report that waits for a slow printer in the middle of a long invoice while another workstation balances it.
+struct HeldReport {
+  std::string program;
+  std::string options;
+  std::string line;    // a line of the invoice, whose first group tells which
+  std::size_t lines;   // that it lists
+  std::string totals;  // the last totals line
+
+  friend void PrintTo(const HeldReport& report, std::ostream* out) {  // NOLINT(readability-identifier-naming)
+    *out << report.program;
+  }
+};
+
+class ReportBesideBalancingTest : public testing::TestWithParam<HeldReport> {
+ protected:
+  // An invoice of as many lines as can be balanced, all of one day: a charge of 99,800.00 and 998 receipts of 100.00,
+  // each with its history. Its balance record says 100.00, where the lines leave nothing.
+  ReportBesideBalancingTest() {
+    Artrans line("C0007000012612261215   99800.001200.004000.00          OCharge");
+    line.tail_mark = kLiveTailMark;
+    Lines lines{line.record()};
+    Lines copies;
+    Lines history;
+    for (int number = 2; number <= 999; ++number) {
+      const std::string check = five_digits(number);
+      line.set_record(join("R0007000012612261215     100.001010.001200.00", check, check, "RReceipt ", check));
+      line.tail_mark = kLiveTailMark;
+      lines.push_back(line.record());
+      copies.push_back(join(line.record().substr(0, 50), blanks(8), check));
+      history.push_back(join("0007", check, "26121500001     100.00     100.00   99800.002612", check));
+    }
+    office.load("ARTRANS", lines);
+    office.load("ARTRSHST", copies);
+    office.load("ARHIST", history);
+    office.load("ARINVBAL", {"000700001     100.00261215"});
+  }
+
+  Office office;
+};
+
+// The printer is a pipe that the test empties only after the balancing. The report waits once the pipe is full, having
+// read no further than what it holds.
+TEST_P(ReportBesideBalancingTest, ListsEachLineOnceAsItStoodWhenTheReportCameToIt) {
+  const HeldReport& held = GetParam();
+  ASSERT_EQ(mkfifo(office.path("printer").c_str(), 0600), 0);
+  ChainBlock chain = office.sign_on();
+  chain.report_options = held.options;
+  Process report(office, held.program, chain);
+  const Descriptor printer(office.path("printer"), O_RDONLY | O_NONBLOCK);
+  const int pipe_size = fcntl(printer.number(), F_GETPIPE_SZ);
+  ASSERT_TRUE(report.wait_until([&] {
+    int waiting = 0;
+    return ioctl(printer.number(), FIONREAD, &waiting) == 0 && waiting == pipe_size;
+  }));
+  ASSERT_TRUE(report.settle());
+
+  Process balancing(office, "REBALINV", office.sign_on());
+  balancing.type("E<F4>7<Enter>1<F9><F2><Enter>0<F9>");
+  ASSERT_TRUE(balancing.shows("Press <Enter> to change"));
+  balancing.type("<Esc><Esc>");
+  balancing.finish();
+  ASSERT_EQ(Arinvbal(office.dump("ARINVBAL").at(0)).balance_amount.value(), Money());
+
+  std::string paper;
+  const auto take_paper = [&] {
+    char bytes[1 << 16];
+    const ssize_t count = read(printer.number(), bytes, sizeof bytes);
+    paper.append(bytes, std::max<ssize_t>(count, 0));
+    return count > 0;
+  };
+  while (report.settle()) take_paper();
+  while (take_paper()) continue;
+
+  const std::regex invoice_line(held.line);
+  const auto listed_in = [&](std::string_view part) {
+    std::multiset<std::string> listed;
+    for (const std::string& text : lines_of(part)) {
+      if (std::smatch found; std::regex_search(text, found, invoice_line)) listed.insert(found[1]);
+    }
+    return listed;
+  };
+  ASSERT_THAT(listed_in(paper.substr(0, pipe_size)).size(), testing::AllOf(testing::Gt(0), testing::Lt(held.lines)));
+  const std::multiset<std::string> listed = listed_in(paper);
+  EXPECT_EQ(std::set(listed.begin(), listed.end()).size(), listed.size()) << "listed twice";
+  EXPECT_EQ(listed.size(), held.lines);
+  EXPECT_THAT(paper, HasSubstr(held.totals));
+}
+
+std::vector<HeldReport> held_reports() {
+  return {
+      {"OPENITEM", "        N1226P", R"(^00001  12/15/26  (Charge|Receipt \d+))", 999,
+       "Grand Totals                   99,800.00           99,800.00"},
+      {"PAYTRAIL", "             ZZZZZ01001299     ZZZZZNP", R"(^(\d{5})   )", 998,
+       "=\nTotals      99,800.00             99,800.00"},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReportBesideBalancingTest, testing::ValuesIn(held_reports()),
+                         [](const auto& test) { return test.param.program; });
 
 TEST_F(TroubledReportTest, AFullPrinterWaitsForTheOperatorAndHoldsNobodyUp) {
   Process report(office, "OPENITEM", chain, {{"KAVLO_PRINTER", "/dev/full"}});

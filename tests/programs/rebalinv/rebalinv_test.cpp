@@ -82,7 +82,7 @@ TEST_F(RebalinvTest, AReceiptWithoutHistoryDoesNotTakeItsNeighbours) {
   office.load("ARINVBAL", {balance_record("100.00")});
   start("<F2><Enter>110<F9>");
   EXPECT_THAT(office.dump("ARHIST"),
-              ElementsAre("03100088126110500007                 60.00           261100021", history[1]));
+              ElementsAre(history[1], "03100088126110500007                 60.00           261100021"));
 }
 
 TEST_F(RebalinvTest, AReceiptSetToZeroLeavesTheInvoiceWithItsHistory) {
@@ -92,6 +92,24 @@ TEST_F(RebalinvTest, AReceiptSetToZeroLeavesTheInvoiceWithItsHistory) {
   EXPECT_THAT(office.dump("ARTRSHST"), ElementsAre(copies[1]));
   EXPECT_THAT(office.dump("ARHIST"), ElementsAre(history[1]));
   EXPECT_THAT(office.dump("ARUFIX"), SizeIs(7));
+}
+
+// Invoice 00000 is saved whatever its totals, so it can be changed again straight away.
+TEST_F(RebalinvTest, ALineTakenOutAndBroughtBackKeepsItsPlace) {
+  Lines charges;
+  for (const char* amount : {"1.00", "2.00", "3.00"}) {
+    charges.push_back(join("C0310000002611261105", right_aligned(amount, 11), blanks(24), "PNo. ", amount));
+  }
+  office.load("ARTRANS", charges);
+  office.load("ARINVBAL", {"031000000       1.00"});
+  station.start<Rebalinv>();
+  station.type("e<F4>310<Enter>0<F9><F2><Enter><Enter><Enter>0<F9>");
+  EXPECT_EQ(amounts(), "1.00 3.00");
+  for (const char* amount : {"5", "6"}) {
+    station.type(join("<F2><Enter><Enter><Enter>", amount, "<F9>"));
+    EXPECT_FALSE(station.shows("Another user has changed this record"));
+    EXPECT_EQ(amounts(), join("1.00 ", amount, ".00 3.00"));
+  }
 }
 
 TEST_F(RebalinvTest, DeletesTheInvoiceAsItWasLastSaved) {

@@ -117,12 +117,12 @@ Entry FieldEditor::input_field(int field_no, std::size_t entry_length) {
   Entry entry{std::string(field.value())};
   if (field.place.row == 0) return entry;
 
-  EntryField typing = screen_.entry_field(field.place, entry_length);
-  typing.upper_case = field.upper;
-  typing.concealed = field.concealed();
-  typing.terminator_keys = screen_.settings.special_keys;
+  EntryField entry_field = screen_.entry_field(field.place, entry_length);
+  entry_field.upper_case = field.upper;
+  entry_field.concealed = field.concealed();
+  entry_field.terminator_keys = screen_.settings.special_keys;
   while (true) {
-    entry = lib_enter_field(screen_.console, typing, entry.value);
+    entry = lib_enter_field(screen_.console, entry_field, entry.value, entry.typing);
     if (entry.result != InputResult::kTerminator) return entry;
     if (const auto chosen = help_.special_key(entry.key, field_no, entry.value)) return {*chosen};
   }

@@ -18,12 +18,17 @@ constexpr std::pair<Key, ExitKey> kExitKeys[] = {
 // The text of a field and the cursor in it, which stands behind the last character of a full field.
 class FieldText {
  public:
-  FieldText(std::string_view value, std::size_t length) : text_(left_aligned(value, length)) {}
+  FieldText(std::string_view value, std::size_t length, const Typing& typing)
+      : text_(left_aligned(value, length)),
+        cursor_(std::min(typing.cursor, length)),
+        untouched_(typing.untouched),
+        inserting_(typing.inserting) {}
 
   [[nodiscard]] const std::string& text() const { return text_; }
   [[nodiscard]] std::size_t cursor() const { return cursor_; }
   [[nodiscard]] bool untouched() const { return untouched_; }
   [[nodiscard]] bool full() const { return cursor_ == text_.size(); }
+  [[nodiscard]] Typing typing() const { return {cursor_, untouched_, inserting_}; }
 
   // Each gives whether the key could be obeyed.
   bool type(char character) {
@@ -77,9 +82,9 @@ class FieldText {
   }
 
   std::string text_;
-  std::size_t cursor_ = 0;
-  bool untouched_ = true;
-  bool inserting_ = false;
+  std::size_t cursor_;
+  bool untouched_;
+  bool inserting_;
 };
 
 void draw(Display& display, const EntryField& field, const FieldText& typed, bool marked) {
@@ -115,8 +120,8 @@ std::optional<Entry> ending(Key key, const EntryField& field, const std::string&
 
 }  // namespace
 
-Entry lib_enter_field(Display& display, const EntryField& field, std::string_view value) {
-  FieldText typed(value, field.length);
+Entry lib_enter_field(Display& display, const EntryField& field, std::string_view value, const Typing& typing) {
+  FieldText typed(value, field.length, typing);
   std::optional<Entry> entry;
   display.show_cursor(true);
   while (!entry) {
@@ -131,6 +136,7 @@ Entry lib_enter_field(Display& display, const EntryField& field, std::string_vie
   }
   draw(display, field, typed, false);
   display.show_cursor(false);
+  entry->typing = typed.typing();
   return *entry;
 }
 

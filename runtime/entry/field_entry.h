@@ -38,15 +38,23 @@ enum class ExitKey {
   kRestOfRow,  // F7
 };
 
+// How far the typing had come, so that an entry that a terminator key interrupted can go on as it stood.
+struct Typing {
+  std::size_t cursor = 0;
+  bool untouched = true;  // the first character typed replaces the value
+  bool inserting = false;
+};
+
 struct Entry {
   std::string value;  // as it stands in the field, blanks included, however the entry ended
   InputResult result = InputResult::kDone;
   ExitKey exit_key = ExitKey::kForward;
   Key key = Key::kEnter;  // the key that ended it
+  Typing typing;
 };
 
 // Lets the operator type over `value`. The first character replaces it; after Left, Right, Home or End it is edited in
 // place, where Ins switches between overtyping and inserting. The value is left on the screen, unchecked.
-Entry lib_enter_field(Display& display, const EntryField& field, std::string_view value);
+Entry lib_enter_field(Display& display, const EntryField& field, std::string_view value, const Typing& typing = {});
 
 }  // namespace kavlo

@@ -44,11 +44,13 @@ std::optional<std::string> lib_popup_tool(Display& display, WindowColors colors,
   Tape tape;
   for (Entry entry;;) {
     draw(window, tape);
-    entry = lib_enter_field(display, field, entry.value);
+    entry = lib_enter_field(display, field, entry.value, entry.typing);
     if (entry.result == InputResult::kEscape) return std::nullopt;
     const std::optional<std::string> amount = lib_check_value(kAmount, entry.value);
     if (!amount || entry.result != InputResult::kDone) {
       display.beep();
+      // A key such as "?" only interrupts the typing, which goes on; a refused amount is typed afresh.
+      if (entry.result != InputResult::kTerminator) entry.typing = {};
       continue;
     }
     if (!is_blank(*amount)) {
@@ -57,7 +59,7 @@ std::optional<std::string> lib_popup_tool(Display& display, WindowColors colors,
       tape.amounts.push_back(*amount);
     }
     if (entry.exit_key == ExitKey::kCompleted) break;
-    entry.value.clear();
+    entry = {};
   }
   if (tape.amounts.back().empty()) return std::nullopt;
   // Without idle decimals, a whole total suits any field.

@@ -85,6 +85,22 @@ TEST_F(FieldEditorTest, HelpShowsTheTopicAndTheLimitsAndLetsTheEntryGoOn) {
   EXPECT_EQ(station.screen(), before);
 }
 
+TEST_F(FieldEditorTest, AfterAWindowLeftWithoutAValueTheTypingGoesOnWhereItWas) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"12?x", 3, "3"},
+      {"12<Shift-F1>x", 3, "3"},
+      {"12<F11><Esc>", 3, "3"},
+      {"12<F12>5<Enter><Esc>", 3, "3"},
+      {"13<Left><Ins>?x", 2, "2"},  // inserting still
+  };
+  for (const auto& [keys, column, rest] : cases) {
+    start(join("<F1>", keys));
+    EXPECT_EQ(cursor(), (Place{4, column})) << keys;
+    station.type(join(rest, "<Enter>"));
+    EXPECT_THAT(station.row(4), StartsWith("123 ")) << keys;
+  }
+}
+
 TEST_F(FieldEditorTest, HelpOffersAFileToPickFrom) {
   Lines clients;
   for (int number = 10; number < 40; ++number) clients.push_back(join("C0", std::to_string(number), "Client"));
@@ -100,7 +116,7 @@ TEST_F(FieldEditorTest, HelpOffersAFileToPickFrom) {
 }
 
 TEST_F(FieldEditorTest, TheAddingMachinePutsItsTotalIntoTheField) {
-  start("<F1>101<PgDn>5<F11>1<Enter><Esc><F12>12.5<Enter>x<Enter>-0.25<Enter>");
+  start("<F1>101<PgDn>5<F11>1<Enter><Esc><F12>12.5<Enter>x<Enter>-0.2?5<Enter>");  // "?" does not end the typing
   EXPECT_TRUE(station.shows("Total                    12.25"));
   station.type("3<F9>");
   EXPECT_EQ(station.row(5), " 15.25");

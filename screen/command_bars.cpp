@@ -117,7 +117,7 @@ void CommandBars::obey_at_record_bar(Key command) {
       return browse(SearchDirection::kPrevious, Stepping::kBrowse);
     case Key::kPgUp:
     case Key::kPgDn:
-      if (screen_.hooks.page_key(page_move(command), std::nullopt)) return;
+      if (PageKey page{page_move(command)}; screen_.hooks.page_key(page)) return;
       screen_.form.turn_page(page_move(command));
       return screen_.paint_form_page();
     case Key::kEsc:

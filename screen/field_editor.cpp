@@ -53,9 +53,9 @@ std::optional<int> FieldEditor::edit_field(int field_no) {
   screen_.display_field(field_no);
 
   const bool paging = entry.exit_key == ExitKey::kPageDown || entry.exit_key == ExitKey::kPageUp;
-  if (paging && screen_.hooks.page_key(entry.exit_key, field_no)) {
+  if (PageKey page{entry.exit_key, field_no}; paging && screen_.hooks.page_key(page)) {
     skips_.page = false;
-    return field_no;
+    return page.field_no.value_or(field_no);
   }
   return move_on(field_no, entered, verdict);
 }

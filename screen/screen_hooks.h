@@ -23,6 +23,12 @@ struct EnteredField {
   ExitKey exit_key;
 };
 
+// PgUp or PgDn, pressed in a field or, without one, at the record bar.
+struct PageKey {
+  ExitKey key;
+  std::optional<int> field_no;  // taken up afresh after the key, so a hook can move the cursor to another field
+};
+
 // Where the engine calls the program while it is running. Left as they are, the hooks allow everything.
 class ScreenHooks {
  public:
@@ -64,9 +70,8 @@ class ScreenHooks {
   virtual void moved_to_field(int /*field_no*/) {}
   virtual void field_escaped() {}
 
-  // PgUp or PgDn, in a field or, without one, at the record bar. Gives whether the program has dealt with the key; the
-  // field is then taken up afresh.
-  virtual bool page_key(ExitKey /*key*/, std::optional<int> /*field_no*/) { return false; }
+  // Gives whether the program has dealt with the key itself.
+  virtual bool page_key(PageKey& /*page*/) { return false; }
 
   // A key at a command bar, which the program may exchange or swallow.
   virtual std::optional<Key> bar_key(Key key) { return key; }

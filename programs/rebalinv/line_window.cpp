@@ -39,6 +39,11 @@ void LineWindow::reveal(int seq) {
   while (seq > seq_of(kLinesPerPage)) scroll(kLinesPerPage);
 }
 
+int LineWindow::field_after_move(int field_no) const {
+  const int line = std::min(line_of(field_no), std::max(lines_shown(), 1));
+  return field_of(line, can_be_typed(line, part_of(field_no)) ? part_of(field_no) : kAmount);
+}
+
 void LineWindow::open_next_line(int line) {
   if (seq_of(line) >= lines_.last_seq() && line < kLinesPerPage) set_types(line + 1, true);
   last_finished_ = std::max(last_finished_, seq_of(line));

@@ -25,6 +25,10 @@ class LineWindow {
   // Moves by a page, or by one line for "forward" and "back". Gives whether it did.
   bool page_lines(ExitKey key);
 
+  // Where the cursor goes on from `field_no` once the window has moved under it: to the same place of the last line in
+  // use when it would stand below that, and to the amount when the field there cannot be typed.
+  [[nodiscard]] int field_after_move(int field_no) const;
+
   // For a line that the operator must correct and can no longer page to.
   void reveal(int seq);
 

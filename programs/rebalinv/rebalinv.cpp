@@ -119,8 +119,11 @@ Verdict Rebalinv::field_entered_change(EnteredField& entered) {
   return is_window_field(entered.field_no) ? line_checks_.check_line_field(entered) : Verdict::kAccepted;
 }
 
-bool Rebalinv::page_key(ExitKey key, std::optional<int> field_no) {
-  if (field_no && is_window_field(*field_no)) window_.page_lines(key);
+// The pass goes on, whatever the window now shows under the cursor.
+bool Rebalinv::page_key(PageKey& page) {
+  if (page.field_no && is_window_field(*page.field_no) && window_.page_lines(page.key)) {
+    page.field_no = window_.field_after_move(*page.field_no);
+  }
   return true;
 }
 

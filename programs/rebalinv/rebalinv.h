@@ -29,7 +29,7 @@ class Rebalinv : public ScreenProgram {
   Answer before_change() override;
   std::optional<std::size_t> before_field(int field_no) override;
   Verdict field_entered_change(EnteredField& entered) override;
-  bool page_key(ExitKey key, std::optional<int> field_no) override;
+  bool page_key(PageKey& page) override;
   void help_hook(HelpRequest& request) override;
 
   Answer before_rewrite() override;

@@ -54,6 +54,25 @@ TEST_F(LineWindowTest, SoundsTheToneOnlyWhenThereIsNothingToPageTo) {
   EXPECT_EQ(station.image().cursor, (Place{10, 63}));
 }
 
+TEST_F(LineWindowTest, APagingKeyNeitherEndsThePassNorSaves) {
+  load_charges(5, "85.00");  // what the lines add up to once the half-typed one is in
+  const std::string half_typed = join("<PgDn><Enter>", kNewCharge, "20<Tab>Twenty<Tab>", kNewCharge,
+                                      "30<Tab>Thirty<Tab>", kNewCharge, "20<Tab>Half");
+  const std::tuple<const char*, const char*, Place> cases[] = {
+      {"<PgUp>", "No. 1|No. 2|No. 3|No. 4|", {19, 63}},  // onto a description that cannot be typed
+      {"<PgDn>", "Half||||", {11, 17}},                  // onto a blank line
+      {"<PgUp><PgDn>", "No. 5|Twenty|Thirty|Half|", {19, 63}},
+  };
+  for (const auto& [keys, shown, cursor] : cases) {
+    start(join(kChange, half_typed, keys));
+    EXPECT_EQ(window(), shown) << keys;
+    EXPECT_EQ(station.image().cursor, cursor) << keys;
+    EXPECT_THAT(office.dump("ARUFIX"), IsEmpty()) << keys;
+  }
+  station.type("<F9>");
+  EXPECT_EQ(amounts(), "1.00 2.00 3.00 4.00 5.00 20.00 30.00 20.00");
+}
+
 TEST_F(LineWindowTest, NewLinesScrollTheWindowAndSurvivePaging) {
   load_charges(3, "66.00");
   start(join(kChange, "<Enter><Enter><Enter>", kNewCharge, "10<Tab>Ten<Tab>", kNewCharge, "20<Tab>Twenty<Tab>"));
@@ -104,7 +123,7 @@ TEST_F(LineWindowTest, WhatWasRefusedOrLeftIncompleteIsNeverSaved) {
   const std::pair<std::string, const char*> cases[] = {
       {"x<PgDn><F9>", "It holds a value that"},
       {join("<PgDn><Enter>", kNewCharge, "-1<Up>55<PgUp><F9>"), "It holds a value that"},
-      {"<Enter><PgDn>-1<F9>", "It needs a type, source,"},
+      {"<PgDn><Enter><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab>-1<F9>", "It needs a type, source,"},
   };
   for (const auto& [keys, message] : cases) {
     start(join(kChange, keys));

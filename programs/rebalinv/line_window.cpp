@@ -9,7 +9,6 @@ using namespace rebalinv_form;
 
 void LineWindow::show_first_lines(const LineSums& sums) {
   top_line_ = 1;
-  last_finished_ = 0;
   paging_off = false;
   clear_lines();
   load_lines(1, kLinesPerPage);
@@ -46,7 +45,6 @@ int LineWindow::field_after_move(int field_no) const {
 
 void LineWindow::open_next_line(int line) {
   if (seq_of(line) >= lines_.last_seq() && line < kLinesPerPage) set_types(line + 1, true);
-  last_finished_ = std::max(last_finished_, seq_of(line));
 }
 
 void LineWindow::require_essentials(int line, bool required) {
@@ -55,10 +53,10 @@ void LineWindow::require_essentials(int line, bool required) {
 
 FormField& LineWindow::field(int line, int part) const { return screen_.form.field(field_of(line, part)); }
 
+// A blank line below the work lines is not in use, even when the operator has passed through it.
 int LineWindow::lines_shown() const {
   int line = kLinesPerPage;
-  while (line > 0 && seq_of(line) > std::max(lines_.trans_count(), last_finished_) && values_of(line).is_empty())
-    --line;
+  while (line > 0 && seq_of(line) > lines_.trans_count() && values_of(line).is_empty()) --line;
   return line;
 }
 

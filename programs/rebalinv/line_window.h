@@ -62,7 +62,6 @@ class LineWindow {
   WorkLines& lines_;
   NoticeBoard& board_;
   int top_line_ = 1;
-  int last_finished_ = 0;  // the furthest work line that the operator has been through
   LineSums offscreen_;
 };
 

@@ -3,6 +3,7 @@
 namespace kavlo {
 namespace {
 
+using rebalinv_form::kFieldsPerLine;
 using testing::IsEmpty;
 
 class LineWindowTest : public BalancingDeskTest {
@@ -71,6 +72,31 @@ TEST_F(LineWindowTest, APagingKeyNeitherEndsThePassNorSaves) {
   }
   station.type("<F9>");
   EXPECT_EQ(amounts(), "1.00 2.00 3.00 4.00 5.00 20.00 30.00 20.00");
+}
+
+TEST_F(LineWindowTest, TheLastLineStaysInViewAndNoBlankLineIsKept) {
+  load_charges(5, "14.00");
+  const std::string two_added =
+      join("<PgDn><Enter>", kNewCharge, "20<Tab>Twenty<Tab>", kNewCharge, "30<Tab>Thirty<Tab>");
+  std::string through_a_new_line = "<PgDn><Enter>";
+  for (int field = 0; field < kFieldsPerLine; ++field) through_a_new_line += "<Enter>";
+  const std::tuple<std::string, const char*, Place, int> cases[] = {
+      {join(two_added, "<PgUp><PgDn><PgDn>"), "No. 5|Twenty|Thirty||", {16, 63}, 1},
+      {"<Enter><PgDn>", "No. 5||||", {10, 63}, 0},  // not into the amount of a line that is not there
+      {join(through_a_new_line, "<PgUp><PgDn>"), "No. 5||||", {10, 63}, 0},
+  };
+  for (const auto& [keys, shown, cursor, tones] : cases) {
+    start(kChange);
+    const int before = station.beeps();
+    station.type(keys);
+    EXPECT_EQ(window(), shown) << keys;
+    EXPECT_EQ(station.image().cursor, cursor) << keys;
+    EXPECT_EQ(station.beeps() - before, tones) << keys;
+
+    station.type("<Enter><PgDn><PgUp>");
+    for (const std::string& line : office.dump("ARFIX101"))
+      EXPECT_FALSE(is_blank(Artrans(slice(line, 1, Artrans::kLength)).amount)) << keys;
+  }
 }
 
 TEST_F(LineWindowTest, NewLinesScrollTheWindowAndSurvivePaging) {

@@ -84,28 +84,45 @@ std::string value_text(const std::vector<int>& values) {
   return list;
 }
 
-bool parse_line(const std::string& line, ChainBlock& block) {
+// Nothing when the line is of the form; otherwise what is wrong with it.
+std::optional<std::string> parse_line(const std::string& line, ChainBlock& block) {
   const std::size_t equals = line.find('=');
-  if (equals == std::string::npos) return line.empty();
+  if (equals == std::string::npos) {
+    return line.empty() ? std::nullopt : std::optional<std::string>("is not of the form NAME=value");
+  }
   const std::string name = line.substr(0, equals);
   const std::string value = line.substr(equals + 1);
   for (const Variable& variable : kVariables) {
     if (variable.name != name) continue;
-    return std::visit([&](auto member) { return parse_value(value, block.*member); }, variable.member);
+    if (std::visit([&](auto member) { return parse_value(value, block.*member); }, variable.member)) return {};
+    return join("holds a value that ", name, " cannot have");
   }
   block.others.emplace_back(name, value);
-  return true;
+  return {};
+}
+
+// Error 245, as for a program that nobody has handed a block, but naming the line.
+ChainBlock parse_text(std::string_view text, const std::string& path) {
+  ChainBlock block;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (const std::optional<std::string> fault = parse_line(line, block)) {
+      throw Failure(Error::kNotLoadedBySuite, path,
+                    join("Line ", std::to_string(number), " of the chain file ", *fault, '.'));
+    }
+  }
+  return block;
 }
 
 }  // namespace
 
 std::optional<ChainBlock> ChainBlock::parse(std::string_view text) {
-  ChainBlock block;
-  std::istringstream lines{std::string(text)};
-  for (std::string line; std::getline(lines, line);) {
-    if (!parse_line(line, block)) return std::nullopt;
+  try {
+    return parse_text(text, "");
+  } catch (const Failure&) {
+    return std::nullopt;
   }
-  return block;
 }
 
 std::string ChainBlock::to_text() const {
@@ -119,11 +136,8 @@ std::string ChainBlock::to_text() const {
 }
 
 ChainBlock ChainBlock::read(const std::string& path) {
-  try {
-    return parse(read_file(path).value_or("")).value_or(ChainBlock());
-  } catch (const Failure&) {
-    return {};
-  }
+  const std::optional<std::string> text = read_file(path);
+  return text ? parse_text(*text, path) : ChainBlock();
 }
 
 void ChainBlock::write(const std::string& path) const { replace_file(path, to_text(), Durability::kCached); }

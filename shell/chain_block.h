@@ -20,7 +20,8 @@ struct ChainBlock {
   static std::optional<ChainBlock> parse(std::string_view text);
   [[nodiscard]] std::string to_text() const;
 
-  // An empty block when the file is missing, unreadable or malformed.
+  // An empty block when there is no such file. One that cannot be read or is not of that form is a Failure, which
+  // names its first bad line: such a file is neither trusted nor written over.
   static ChainBlock read(const std::string& path);
   void write(const std::string& path) const;
 

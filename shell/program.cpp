@@ -4,17 +4,37 @@
 #include <stdexcept>
 
 #include "runtime/error_report.h"
+#include "runtime/text.h"
 
 namespace kavlo {
+namespace {
+
+// An empty block when there is no chain file; `fault` tells why one that is there cannot be read.
+ChainBlock read_chain_file(const std::string& path, std::optional<Failure>& fault) {
+  try {
+    return ChainBlock::read(path);
+  } catch (const Failure& failure) {
+    fault = failure;
+    return {};
+  }
+}
+
+std::string one_line(const Failure& failure) {
+  const std::string file = failure.file_name.empty() ? "" : join(" (", failure.file_name, ")");
+  return join("Error ", std::to_string(static_cast<int>(failure.number)), file, ": ", failure.what());
+}
+
+}  // namespace
 
 Program::Program(const Platform& platform)
     : platform_(platform),
-      chain_(ChainBlock::read(platform.installation.chain_file)),
+      chain_(read_chain_file(platform.installation.chain_file, chain_fault_)),
       today_(platform.clock.now()),
       console_(
           platform.terminal, platform.clock, [this] { file_handler_.release_locks(); }, settings_, chain_) {}
 
 int Program::run() {
+  if (chain_fault_) return refuse_chain_file(*chain_fault_);
   for (bool starting = true;; starting = false) {
     try {
       if (!starting) {
@@ -56,6 +76,12 @@ bool Program::error_trap(const Failure& failure) {
   lib_report_error(console_, failure, settings_.oper_code);
   error_reported_ = true;
   return true;
+}
+
+int Program::refuse_chain_file(const Failure& failure) {
+  lib_report_error(console_, failure, "");
+  console_.leave_message(one_line(failure));
+  return EXIT_FAILURE;
 }
 
 void Program::require_receivables() const {

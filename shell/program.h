@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/error.h"
@@ -63,7 +64,12 @@ class Program {
   // Tells the operator, and gives whether the program goes on to its exit point.
   bool error_trap(const Failure& failure);
 
+  // A chain file that cannot be read is left as it is, and no program is loaded after it: the block that it carries
+  // belongs to the whole run.
+  int refuse_chain_file(const Failure& failure);
+
   Platform platform_;
+  std::optional<Failure> chain_fault_;
   ChainBlock chain_;
   SharedSettings settings_;
   DateTime today_;

@@ -2,6 +2,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+
+#include "platform/files.h"
+#include "tests/support/process.h"
 #include "tests/support/workstation.h"
 
 namespace kavlo {
@@ -86,6 +90,47 @@ TEST_F(ProgramTest, ReportsTheFirstErrorAndAsksAtEachFurtherOne) {
   }
   station.type("<Esc>");
   EXPECT_EQ(station.exit_status(), EXIT_FAILURE);
+}
+
+// The chain file carries the settings of the whole run, other programs' variables among them. One that cannot be read
+// is reported by its line and left as it is, and no program is loaded after it: not the menu, and not HUBPANEL.
+TEST(ChainFileTest, OneThatCannotBeReadIsReportedByItsLineAndNeitherWrittenNorHandedOn) {
+  const Office office;
+  for (const char* menu : {"RCVPANEL", "HUBPANEL"}) office.write_script(menu, join("echo ", menu, " >> loaded"));
+  ChainBlock block = office.sign_on();
+  block.set_other("PAYROLL.NOTE", "theirs");
+  const Lines lines = lines_of(block.to_text());
+  const auto index_of = [&lines](std::string_view name) {
+    return std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line.starts_with(name); }) -
+           lines.begin();
+  };
+
+  const struct {
+    std::string_view program;
+    std::string_view name;
+    std::string_view bad_value;
+  } cases[] = {{"PURGLIST", "AR.ACTIVE=", "70000"},
+               {"PURGLIST", "CHAIN.TITLE=", "raw \\ backslash"},
+               {"TXNPATCH", "NORMAL.FG=", "x"}};
+  for (const auto& [program, name, bad_value] : cases) {
+    SCOPED_TRACE(name);
+    Lines spoilt = lines;
+    const auto bad = index_of(name);
+    spoilt[bad] = join(name, bad_value);
+    std::string text;
+    for (const std::string& line : spoilt) text += line + '\n';
+    replace_file(office.path("chain"), text, Durability::kCached);
+
+    Process process(office, Lines{std::string(program)},
+                    {{"KAVLO_CHAIN", office.path("chain")}, {"KAVLO_PROGRAMS", office.path("")}});
+    EXPECT_TRUE(process.shows("Error 245"));
+    EXPECT_TRUE(process.shows(join("Line ", std::to_string(bad + 1), " of the chain file")));
+    process.type(" ");
+    EXPECT_EQ(process.finish(), EXIT_FAILURE);
+    EXPECT_EQ(read_file(office.path("chain")), text);
+    EXPECT_FALSE(file_exists(office.path("loaded")));
+    EXPECT_TRUE(process.terminal_restored());
+  }
 }
 
 TEST(HandleTableTest, RaisesTheLimitOfOpenFilesButNeverLowersIt) {

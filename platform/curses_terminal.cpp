@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -115,12 +114,13 @@ void draw_cell(int row, int column, const Cell& cell) {
 
 bool window_too_small() { return LINES < kScreenRows || COLS < kScreenColumns; }
 
-// Waits until there may be input, or the window has changed.
+// Waits until there may be input, the window has changed, or a signal has come.
 void await_input(int timeout_milliseconds) {
   pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
   if (poll(&input, 1, timeout_milliseconds) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    throw TerminalLost{};
+    note_told_to_go();
   }
+  check_told_to_go();
 }
 
 class CursesTerminal : public Terminal {
@@ -139,7 +139,7 @@ class CursesTerminal : public Terminal {
     set_escdelay(kEscapeDelayMilliseconds);
     for (const auto& [sequence, code] : kCommonSequences) define_key(sequence, code);
     if (has_colors()) define_colors();
-    guard_against_signals();
+    switch_off_suspend();
   }
 
   ~CursesTerminal() override {
@@ -164,6 +164,7 @@ class CursesTerminal : public Terminal {
   std::optional<Key> read_key(std::optional<milliseconds> patience) override {
     const auto began = steady_clock::now();
     while (true) {
+      check_told_to_go();
       if (const std::optional<Key> key = waiting_key()) return key;
       const auto waited = std::chrono::duration_cast<milliseconds>(steady_clock::now() - began);
       if (patience && waited >= *patience) return std::nullopt;
@@ -172,6 +173,7 @@ class CursesTerminal : public Terminal {
   }
 
   std::optional<Key> poll_key() override {
+    check_told_to_go();
     const auto now = steady_clock::now();
     if (now < next_poll_) return std::nullopt;
     await_input(0);
@@ -191,10 +193,8 @@ class CursesTerminal : public Terminal {
   }
 
  private:
-  // Curses restores the terminal on SIGINT and SIGTERM; the other ways of being told to go are turned into the latter.
   // Ctrl-Z is switched off, because a stopped program could be holding a lock on the books.
-  static void guard_against_signals() {
-    for (const int signal : {SIGHUP, SIGQUIT}) std::signal(signal, [](int) { std::raise(SIGTERM); });
+  static void switch_off_suspend() {
     termios mode{};
     if (tcgetattr(STDIN_FILENO, &mode) != 0) return;
     mode.c_cc[VSUSP] = _POSIX_VDISABLE;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/error.h"
+#include "platform/signals.h"
 
 namespace kavlo {
 
@@ -22,6 +23,7 @@ void SystemLoader::load(const std::string& name) {
     if (!std::filesystem::is_regular_file(path, ignored)) continue;
 
     before_leaving_();
+    const LeavingAtOnce leaving;
     char* const arguments[] = {path.data(), nullptr};
     execv(path.c_str(), arguments);
     throw Failure::from_errno(errno, name);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/key.h"
+#include "platform/signals.h"
 
 namespace kavlo {
 
@@ -42,9 +43,6 @@ struct ScreenImage {
   bool cursor_visible = false;
 };
 
-// Thrown when nobody is at the terminal any more. It passes the error trap and ends the program.
-struct TerminalLost {};
-
 class Terminal {
  public:
   virtual ~Terminal() = default;
@@ -52,7 +50,8 @@ class Terminal {
   virtual void show(const ScreenImage& image) = 0;
   virtual void beep() = 0;
 
-  // Waits for a key, using no processor: for ever, or no longer than `patience`.
+  // Waits for a key, using no processor: for ever, or no longer than `patience`. Both this and `poll_key` throw
+  // ToldToGo once the program has been told to go or nobody is at the terminal any more, however often they are asked.
   virtual std::optional<Key> read_key(std::optional<std::chrono::milliseconds> patience) = 0;
 
   // A key typed while the program was busy. Cheap enough to ask once per record.

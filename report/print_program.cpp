@@ -89,6 +89,15 @@ void PrintProgram::release_network_print(Recapture recapture) {
   if (recapture != Recapture::kPlain && network_printer) capture_.spool_request(print_options());
 }
 
+void PrintProgram::close_down_at_once() {
+  try {
+    close_output(Durability::kCached);
+  } catch (...) {
+    // What had not gone out by now is dropped, as nobody is left to see to the printer.
+  }
+  close_down();
+}
+
 // Three passes of falling ambition; each further failure leads to the next.
 void PrintProgram::exit_point() {
   ++error_pass_;

@@ -80,6 +80,7 @@ class PrintProgram : public Program {
 
  private:
   void exit_point() final;
+  void close_down_at_once() final;
   [[nodiscard]] std::unique_ptr<Sink> open_sink();
   void close_output(Durability durability);
 

@@ -45,4 +45,15 @@ void ScreenProgram::exit_point() {
   load_program(chain().next);
 }
 
+void ScreenProgram::close_down_at_once() {
+  if (!started_) return;
+  try {
+    close_program_files();
+  } catch (...) {
+    program_finish();  // its work files go all the same
+    throw;
+  }
+  program_finish();
+}
+
 }  // namespace kavlo

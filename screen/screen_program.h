@@ -28,7 +28,7 @@ class ScreenProgram : public Program, public ScreenHooks {
   virtual Answer open_program_files() = 0;
 
   // At the exit point: also when the files were never opened, and again after a further error. Files that are left
-  // open are closed at the hand-over.
+  // open are closed at the hand-over. When the program has been told to go, both run too, but no program is loaded.
   virtual void close_program_files() {}
   virtual void program_finish() {}
 
@@ -44,6 +44,7 @@ class ScreenProgram : public Program, public ScreenHooks {
  private:
   void main_line() final;
   void exit_point() final;
+  void close_down_at_once() final;
 
   Answer open_screen_files();
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/signals.h"
 #include "runtime/error_report.h"
 #include "runtime/text.h"
 
@@ -34,7 +35,15 @@ Program::Program(const Platform& platform)
           platform.terminal, platform.clock, [this] { file_handler_.release_locks(); }, settings_, chain_) {}
 
 int Program::run() {
-  if (chain_fault_) return refuse_chain_file(*chain_fault_);
+  try {
+    return chain_fault_ ? refuse_chain_file(*chain_fault_) : run_under_trap();
+  } catch (const ToldToGo&) {
+    close_down_when_told_to_go();
+    return EXIT_FAILURE;
+  }
+}
+
+int Program::run_under_trap() {
   for (bool starting = true;; starting = false) {
     try {
       if (!starting) {
@@ -64,6 +73,7 @@ void Program::program_prologue() {
   chain_.input_fg = settings_.input.foreground;
   chain_.input_bg = settings_.input.background;
   file_handler_.sign_on(chain_.data_path, settings_.oper_code);
+  signed_on_ = true;
 }
 
 bool Program::error_trap(const Failure& failure) {
@@ -84,11 +94,34 @@ int Program::refuse_chain_file(const Failure& failure) {
   return EXIT_FAILURE;
 }
 
+void Program::close_down_when_told_to_go() {
+  going_ = true;
+  file_handler_.abandon_locks();
+  try {
+    if (signed_on_) close_down_at_once();
+  } catch (const ToldToGo&) {
+    // A step that would have waited for the terminal, or loaded a program.
+  } catch (const ResumeAtExit&) {
+    // The same, as the printer's message would have said.
+  } catch (const Failure& failure) {
+    console_.leave_message(one_line(failure));  // what could not be closed down, for support to look at
+  } catch (const std::exception& fault) {
+    console_.leave_message(one_line(Failure(Error::kInternal, "", fault.what())));
+  }
+  try {
+    file_handler_.close_all();
+  } catch (const Failure&) {
+    // Every write that had to be on disk is there; the rest goes with the process.
+  }
+}
+
 void Program::require_receivables() const {
   if (chain_.ar_active == 0) throw Failure(Error::kReceivablesOff);
 }
 
 void Program::load_program(std::string_view name) {
+  if (going_) throw ToldToGo{};
+  check_told_to_go();
   file_handler_.close_all();
   console_.refresh();
   if (!platform_.installation.chain_file.empty()) chain_.write(platform_.installation.chain_file);

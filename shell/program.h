@@ -41,10 +41,16 @@ class Program {
   // Told of the first error before it is reported.
   virtual void error_hook(const Failure& /*failure*/) {}
 
+  // When the program has been told to go (Ctrl-C, a hang-up, a termination signal, a terminal that is gone): what its
+  // way out closes, removes and deletes, with nobody to ask and no program to load. The data files are closed after it
+  // whatever it does.
+  virtual void close_down_at_once() {}
+
   // Error 73 when accounts receivable is switched off: its files would answer every request with "done", for ever.
   void require_receivables() const;
 
-  // Closes the data files and hands the chain block to the program named. It comes back only as a Failure.
+  // Closes the data files and hands the chain block to the program named. It comes back only as a Failure, or as
+  // ToldToGo when the program has been told to go.
   [[noreturn]] void load_program(std::string_view name);
 
   [[nodiscard]] const Platform& platform() const { return platform_; }
@@ -61,12 +67,16 @@ class Program {
  private:
   void program_prologue();
 
+  int run_under_trap();
+
   // Tells the operator, and gives whether the program goes on to its exit point.
   bool error_trap(const Failure& failure);
 
   // A chain file that cannot be read is left as it is, and no program is loaded after it: the block that it carries
   // belongs to the whole run.
   int refuse_chain_file(const Failure& failure);
+
+  void close_down_when_told_to_go();
 
   Platform platform_;
   std::optional<Failure> chain_fault_;
@@ -76,7 +86,9 @@ class Program {
   HandleTable handle_table_;
   FileHandler file_handler_;
   Console console_;
+  bool signed_on_ = false;
   bool error_reported_ = false;
+  bool going_ = false;  // told to go: nothing more is loaded
 };
 
 // The whole of a program's main function.

@@ -1,6 +1,7 @@
 // A repair that goes wrong at any one of its writes and syncs leaves all files wholly as before or wholly as after.
 
 #include <map>
+#include <memory>
 
 #include "datafiles/records/artrans.h"
 #include "datafiles/records/arufix.h"
@@ -57,23 +58,26 @@ class InterruptedRepairTest : public testing::TestWithParam<std::tuple<Repair, s
     return files;
   }
 
-  // On fresh books. Gives whether the program told of an error.
-  bool repair_with(const Fault& fault) {
+  // On fresh books, up to the moment after the last key.
+  std::unique_ptr<Process> start_repair(const Fault& fault) {
     std::filesystem::remove_all(office.books_path());
     std::filesystem::copy(office.path("pristine"), office.books_path());
 
     const Repair& repair = std::get<Repair>(GetParam());
     Environment environment = fault.environment();
     environment.insert({{"KAVLO_SUPPORT_OPERATOR", "101"}, {"KAVLO_TXNPATCH_CONSTANT", "0"}});
-    Process process(office, repair.program, office.sign_on(), environment);
-    process.type(repair.program == "REBALINV" ? "E" : join(" A", SystemClock().now().dd(), "Z<Enter>"));
-    process.type(repair.keys);
-    process.settle();
+    auto process = std::make_unique<Process>(office, repair.program, office.sign_on(), environment);
+    process->type(repair.program == "REBALINV" ? "E" : join(" A", SystemClock().now().dd(), "Z<Enter>"));
+    process->type(repair.keys);
+    process->settle();
     fault.arm();
-    process.type(repair.last_key);
-    process.settle();
-    return process.screen().find("Error ") != std::string::npos;
+    process->type(repair.last_key);
+    process->settle();
+    return process;
   }
+
+  // Gives whether the program told of an error.
+  bool repair_with(const Fault& fault) { return start_repair(fault)->screen().find("Error ") != std::string::npos; }
 
   Office office;
 };
@@ -101,13 +105,44 @@ TEST_P(InterruptedRepairTest, HappensWhollyOrNotAtAll) {
   EXPECT_GT(undone, 5);
 }
 
+std::string test_name(const testing::TestParamInfo<InterruptedRepairTest::ParamType>& test) {
+  return join(std::get<Repair>(test.param).name, '_', std::get<std::string>(test.param), '_',
+              std::to_string(std::get<int>(test.param)));
+}
+
 INSTANTIATE_TEST_SUITE_P(, InterruptedRepairTest,
                          testing::Combine(testing::ValuesIn(repairs()), testing::Values("kill", "error", "full"),
                                           testing::Range(1, kShares + 1)),
-                         [](const auto& test) {
-                           return join(std::get<Repair>(test.param).name, '_', std::get<std::string>(test.param), '_',
-                                       std::to_string(std::get<int>(test.param)));
-                         });
+                         test_name);
+
+// Ctrl-C, a hang-up or a termination signal in the middle of the writing.
+class SignalledRepairTest : public InterruptedRepairTest {};
+
+TEST_P(SignalledRepairTest, HappensWhollyAndThenEndsTheProgramWithoutLoadingAnother) {
+  const int share = std::get<int>(GetParam());
+  ASSERT_FALSE(repair_with(Fault(office, "term", 1'000'000)));
+  const Contents after = contents();
+
+  int signalled = 0;
+  for (int call = share; !HasFailure(); call += kShares) {
+    SCOPED_TRACE("call " + std::to_string(call));
+    const Fault fault(office, "term", call);
+    const std::unique_ptr<Process> process = start_repair(fault);
+    if (!fault.has_struck()) break;
+
+    ++signalled;
+    EXPECT_EQ(process->finish(), EXIT_FAILURE);
+    EXPECT_EQ(process->loaded(), "");
+    EXPECT_TRUE(process->terminal_restored());
+    ASSERT_EQ(contents(), after);
+  }
+  EXPECT_GT(signalled, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SignalledRepairTest,
+                         testing::Combine(testing::ValuesIn(repairs()), testing::Values("term"),
+                                          testing::Range(1, kShares + 1)),
+                         test_name);
 
 }  // namespace
 }  // namespace kavlo

@@ -63,7 +63,7 @@ class Workstation::Machine : public Terminal, public Clock, public Printer, publ
         exit_status = program({*this, *this, *this, *this, station_.installation});
       } catch (const HandedOver&) {
         station_.chain = ChainBlock::read(station_.installation.chain_file);
-      } catch (const TerminalLost&) {
+      } catch (const ToldToGo&) {
         // The test is over.
       }
       running = false;
@@ -88,7 +88,7 @@ class Workstation::Machine : public Terminal, public Clock, public Printer, publ
       if (patience && time - began >= *patience) return std::nullopt;
       give_turn(false);
       await_turn(true);
-      if (hung_up_) throw TerminalLost{};
+      if (hung_up_) throw ToldToGo{};
     }
     return take_key();
   }

@@ -5,6 +5,7 @@
 //   kill   the process dies, halfway through a write
 //   error  this one call fails with an input/output error
 //   full   this and every later write fails for lack of space
+//   term   the process is sent SIGTERM at this and every later call, which go on
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -31,6 +32,10 @@ bool strikes(const std::function<void()>& tear = nullptr) {
   const std::string_view kind = std::getenv("FAULT_KIND");
   const int fatal_call = std::atoi(std::getenv("FAULT_AT"));
   if (++calls < fatal_call || truncate(trigger, 0) != 0) return false;
+  if (kind == "term") {
+    std::raise(SIGTERM);
+    return false;
+  }
   if (kind == "kill") {
     if (tear) tear();
     std::raise(SIGKILL);

@@ -1,0 +1,82 @@
+// Ctrl-C, a hang-up and the termination signals, sent to real programs on a terminal of their own.
+
+#include <csignal>
+#include <functional>
+
+#include "datafiles/records/artrans.h"
+#include "tests/faults/fault.h"
+
+namespace kavlo {
+namespace {
+
+struct Ending {
+  std::string_view name;
+  std::function<void(Process&)> end;
+};
+
+const Ending kEndings[] = {
+    {"Ctrl-C", [](Process& program) { program.type("<Ctrl-C>"); }},
+    {"SIGTERM", [](Process& program) { kill(program.pid(), SIGTERM); }},
+    {"SIGQUIT", [](Process& program) { kill(program.pid(), SIGQUIT); }},
+    {"SIGHUP", [](Process& program) { kill(program.pid(), SIGHUP); }},
+    {"hang-up", [](Process& program) { program.hang_up(); }},
+};
+
+std::string charge(std::string_view invoice) {
+  Artrans line(join("C0007", invoice, "2612261201     100.001200.004000.00          OPosters"));
+  line.tail_mark = kLiveTailMark;
+  return line.record();
+}
+
+class ToldToGoTest : public testing::Test {
+ protected:
+  Office office;
+  ChainBlock chain = office.sign_on();
+};
+
+// Invoice 2 has lines but no balance record, so it has a placeholder for as long as the program runs. Were one left
+// behind, the master listing would no longer stop at that invoice.
+TEST_F(ToldToGoTest, TheBalancingProgramTakesItsPlaceholdersAndItsWorkFileAlong) {
+  office.load("ARTRANS", {charge("00001"), charge("00002")});
+  office.load("ARINVBAL", {"000700001     100.00261201"});
+  const Lines balances = office.dump("ARINVBAL");
+
+  for (const auto& [name, end] : kEndings) {
+    SCOPED_TRACE(name);
+    Process rebalinv(office, "REBALINV", chain);
+    rebalinv.type("E<F4>7<Enter>2<F9>");
+    ASSERT_TRUE(rebalinv.shows("Posters"));
+    ASSERT_NE(office.dump("ARINVBAL"), balances);
+    ASSERT_TRUE(office.has_file("ARFIX101"));
+
+    end(rebalinv);
+    EXPECT_EQ(rebalinv.finish(), EXIT_FAILURE);
+    EXPECT_EQ(office.dump("ARINVBAL"), balances);
+    EXPECT_FALSE(office.has_file("ARFIX101"));
+    EXPECT_EQ(rebalinv.loaded(), "");
+    EXPECT_TRUE(name == "hang-up" || rebalinv.terminal_restored());
+  }
+}
+
+// The journal is told to go while it fills its work file, and stops before it prints anything.
+TEST_F(ToldToGoTest, AReportStopsWhereItIsAndLeavesNoWorkFile) {
+  Lines charges;
+  for (int invoice = 1; invoice <= 2000; ++invoice)
+    charges.push_back(charge(right_aligned(std::to_string(invoice), 5, '0')));
+  office.load("ARTRANS", charges);
+  office.load("ARCTLGL", {" 2612"});
+  chain.report_options = "P";
+
+  const Fault fault(office, "term", 40);
+  fault.arm();
+  Process daybook(office, "DAYBOOK", chain, fault.environment());
+  EXPECT_EQ(daybook.finish(), EXIT_FAILURE);
+  EXPECT_TRUE(fault.has_struck());
+  EXPECT_FALSE(office.has_file("ARJRN101"));
+  EXPECT_EQ(office.printed(), "");
+  EXPECT_EQ(daybook.loaded(), "");
+  EXPECT_TRUE(daybook.terminal_restored());
+}
+
+}  // namespace
+}  // namespace kavlo

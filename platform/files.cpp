@@ -21,13 +21,23 @@ constexpr mode_t kReadWriteForAll = 0666;  // the umask decides the rest
 
 std::string folder_or_here(const std::string& folder) { return folder.empty() ? "." : folder; }
 
+int open_retrying(const std::string& path, int flags) {
+  if (path.find('\0') != std::string::npos) throw Failure(Error::kBadFileName, path);
+  int number = -1;
+  do {
+    number = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kReadWriteForAll);
+  } while (number < 0 && errno == EINTR);
+  return number;
+}
+
+Failure not_own_file(const std::string& path, const std::string& what_it_is) {
+  return Failure(Error::kPermissionDenied, path, what_it_is + ", so nothing is written to it.");
+}
+
 }  // namespace
 
 Descriptor::Descriptor(const std::string& path, int flags) : number_(-1), path_(path) {
-  if (path.find('\0') != std::string::npos) throw Failure(Error::kBadFileName, path);
-  do {
-    number_ = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kReadWriteForAll);
-  } while (number_ < 0 && errno == EINTR);
+  number_ = open_retrying(path, flags);
   if (number_ < 0) throw Failure::from_errno(errno, path);
 }
 
@@ -44,10 +54,28 @@ Descriptor Descriptor::create_unique(const std::string& prefix) {
   if (prefix.find('\0') != std::string::npos) throw Failure(Error::kBadFileName, prefix);
   for (int attempt = 1;; ++attempt) {
     std::string path = prefix + std::to_string(getpid()) + '-' + std::to_string(attempt);
-    const int number = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadWriteForAll);
+    const int number = open_retrying(path, O_RDWR | O_CREAT | O_EXCL);
     if (number >= 0) return {number, std::move(path)};
     if (errno != EEXIST) throw Failure::from_errno(errno, path);
   }
+}
+
+Descriptor Descriptor::open_own(const std::string& path, Writing writing) {
+  // Not blocking keeps a pipe put in its place from holding the program up.
+  const int number = open_retrying(
+      path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | (writing == Writing::kAppending ? O_APPEND : 0));
+  if (number < 0 && errno == ELOOP) throw not_own_file(path, "It is a symbolic link");
+  if (number < 0 && errno == ENXIO) throw not_own_file(path, "It is a pipe or a device");
+  if (number < 0) throw Failure::from_errno(errno, path);
+
+  Descriptor file(number, path);
+  struct stat status {};
+  if (fstat(number, &status) != 0) throw Failure::from_errno(errno, path);
+  if (!S_ISREG(status.st_mode)) throw not_own_file(path, "It is not a plain file");
+  if (status.st_nlink != 1) throw not_own_file(path, "It has another name as well");
+  // Only now, so that what was refused keeps its content.
+  if (writing == Writing::kAfresh && ftruncate(number, 0) != 0) throw Failure::from_errno(errno, path);
+  return file;
 }
 
 std::int64_t Descriptor::size() const {
@@ -74,6 +102,10 @@ std::size_t Descriptor::write_some(std::string_view bytes) const {
 
 void Descriptor::write_all(std::string_view bytes) const {
   while (!bytes.empty()) bytes.remove_prefix(write_some(bytes));
+}
+
+void Descriptor::rewind() const {
+  if (lseek(number_, 0, SEEK_SET) < 0) throw Failure::from_errno(errno, path_);
 }
 
 void Descriptor::sync() const {
@@ -108,8 +140,9 @@ std::optional<std::string> read_file(const std::string& path) {
 }
 
 void replace_file(const std::string& path, std::string_view content, Durability durability) {
+  // A link is replaced, and its target neither looked at nor touched.
   struct stat old {};
-  const bool existed = stat(path.c_str(), &old) == 0;
+  const bool existed = lstat(path.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
   if (existed && !S_ISREG(old.st_mode)) throw Failure(Error::kInputOutput, path, "It is not a regular file.");
 
   Descriptor draft = Descriptor::create_unique(path + ".new");

@@ -7,6 +7,9 @@
 
 namespace kavlo {
 
+// How a program writes a file of its own in a folder that others write to as well.
+enum class Writing { kInPlace, kAfresh, kAppending };
+
 // An open file of the operating system. Every failure is a Failure that names it.
 class Descriptor {
  public:
@@ -15,8 +18,12 @@ class Descriptor {
   Descriptor& operator=(Descriptor&&) = delete;
   ~Descriptor();
 
-  // Creates a file whose name is `prefix` and some letters that no other file has.
+  // Creates a file whose name is `prefix` and some letters that no other file has, for reading and writing.
   static Descriptor create_unique(const std::string& prefix);
+
+  // Opens or creates such a file of its own for writing. Whoever can write to the folder could have put a link, or
+  // something other than a plain file, under its name: that is refused, and nothing goes through it.
+  static Descriptor open_own(const std::string& path, Writing writing);
 
   [[nodiscard]] int number() const { return number_; }
   [[nodiscard]] const std::string& path() const { return path_; }
@@ -30,6 +37,9 @@ class Descriptor {
   // Writes at least one of the bytes and tells how many; a failure has written none.
   [[nodiscard]] std::size_t write_some(std::string_view bytes) const;
   void write_all(std::string_view bytes) const;
+
+  // Where the next write and read begin.
+  void rewind() const;
 
   // Waits until the disk has what was written. A device or a pipe has nothing to wait for.
   void sync() const;

@@ -32,16 +32,18 @@ std::vector<std::string> spooler_command(const std::string& spooler, const JobTi
   return command;
 }
 
-// Runs a program on a file, with its messages kept off the screen, and tells whether it succeeded.
-bool run_on_file(std::vector<std::string> command, const std::string& input_path) {
+// Runs a program on a file, with its messages kept off the screen, and tells whether it succeeded. It reads the file
+// from the descriptor, which the name of the file could no longer be swapped under.
+bool run_on_file(std::vector<std::string> command, const Descriptor& input) {
   std::vector<char*> arguments;
   arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
+  input.rewind();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input_path.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, input.number(), STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t child = 0;
@@ -68,7 +70,7 @@ class FileSink : public Sink {
   }
 
  protected:
-  [[nodiscard]] const std::string& path() const { return file_.path(); }
+  [[nodiscard]] const Descriptor& file() const { return file_; }
 
  private:
   Descriptor file_;
@@ -98,11 +100,17 @@ class JobSink : public PortSink {
   }
 
   void close(Durability durability) override {
-    PortSink::close(durability);
-    if (!empty_ && !run_on_file(command_, path())) {
-      throw Failure(Error::kPrinterFault, "LPT1:", "The spooler refused the job. It is kept as " + path());
+    const std::string path = file().path();
+    if (!empty_) {
+      on_the_printer([&] {
+        if (durability == Durability::kOnDisk) file().sync();
+      });
+      if (!run_on_file(command_, file())) {
+        throw Failure(Error::kPrinterFault, "LPT1:", "The spooler refused the job. It is kept as " + path);
+      }
     }
-    remove_file(path());
+    PortSink::close(Durability::kCached);
+    remove_file(path);
   }
 
  private:
@@ -112,7 +120,9 @@ class JobSink : public PortSink {
 
 }  // namespace
 
-std::unique_ptr<Sink> SystemPrinter::open_port(const std::string& path) {
+std::unique_ptr<Sink> SystemPrinter::open_port(const std::string& path, Port port) {
+  // A link planted in the books is no fault of the printer that a retry could mend.
+  if (port == Port::kBooksFile) return std::make_unique<PortSink>(Descriptor::open_own(path, Writing::kAppending));
   return on_the_printer([&] { return std::make_unique<PortSink>(Descriptor(path, O_WRONLY | O_CREAT | O_APPEND)); });
 }
 
@@ -122,7 +132,7 @@ std::unique_ptr<Sink> SystemPrinter::open_job(const std::string& prefix, const J
 }
 
 std::unique_ptr<Sink> open_report_file(const std::string& path) {
-  return std::make_unique<FileSink>(Descriptor(path, O_WRONLY | O_CREAT | O_TRUNC));
+  return std::make_unique<FileSink>(Descriptor::open_own(path, Writing::kAfresh));
 }
 
 }  // namespace kavlo

@@ -27,13 +27,20 @@ struct JobTicket {
   std::string banner;  // empty for no banner page
 };
 
-// Every failure, those of the sinks included, is a printer error: 27 for lack of space, otherwise 25.
+// What stands behind "LPT1:".
+enum class Port {
+  kNamed,      // the installation's own file or device, opened as it is
+  kBooksFile,  // a file in the books, which is never opened through a link
+};
+
+// Every failure, those of the sinks included, is a printer error: 27 for lack of space, otherwise 25. Only a file in
+// the books that cannot be opened keeps its own number.
 class Printer {
  public:
   virtual ~Printer() = default;
 
   // Appends to the file or device behind "LPT1:".
-  virtual std::unique_ptr<Sink> open_port(const std::string& path) = 0;
+  virtual std::unique_ptr<Sink> open_port(const std::string& path, Port port) = 0;
 
   // Collects a job in a file whose name begins with `prefix`, and hands it to the spooler at the close. The file stays
   // until the spooler has accepted it.
@@ -45,14 +52,14 @@ class SystemPrinter : public Printer {
   // `spooler` is a program that understands the arguments of lp.
   explicit SystemPrinter(std::string spooler) : spooler_(std::move(spooler)) {}
 
-  std::unique_ptr<Sink> open_port(const std::string& path) override;
+  std::unique_ptr<Sink> open_port(const std::string& path, Port port) override;
   std::unique_ptr<Sink> open_job(const std::string& prefix, const JobTicket& ticket) override;
 
  private:
   std::string spooler_;
 };
 
-// Starts a file afresh. Its failures keep their own numbers.
+// Starts a file in the books afresh. Its failures keep their own numbers.
 std::unique_ptr<Sink> open_report_file(const std::string& path);
 
 }  // namespace kavlo

@@ -34,7 +34,8 @@ std::unique_ptr<Sink> PrintProgram::open_sink() {
   if (settings().net_mode == kCapturingNetwork && capture_.is_on()) {
     return platform().printer.open_job(operators_file("SPOOL.") + '.', capture_.ticket(installation.queues));
   }
-  return platform().printer.open_port(installation.printer.empty() ? operators_file("PRINTED.") : installation.printer);
+  if (installation.printer.empty()) return platform().printer.open_port(operators_file("PRINTED."), Port::kBooksFile);
+  return platform().printer.open_port(installation.printer, Port::kNamed);
 }
 
 void PrintProgram::write_out() { close_output(Durability::kOnDisk); }

@@ -84,9 +84,7 @@ void Notices::write_run_file() {
   const std::string oper_code = operator_file_part(settings().oper_code);
   const std::string path = join(chain().data_path, oper_code, '.', oper_code);
   run_file_number_ = handle_table().free_file_number(1);
-  std::string records = read_file(path).value_or("");
-  records.replace(0, kRunFileRecordLength, blanks(kRunFileRecordLength));
-  replace_file(path, records, Durability::kCached);
+  Descriptor::open_own(path, Writing::kInPlace).write_all(blanks(kRunFileRecordLength));
 }
 
 // The run file stays on the disk; only its number is given back.

@@ -13,8 +13,14 @@ namespace {
 constexpr std::chrono::seconds kLockPatience{30};
 constexpr std::chrono::milliseconds kLockRetryPause{2};
 
-// An absolute path cannot be mistaken for one of SQLite's special names.
-std::string absolute(const std::string& path) { return std::filesystem::absolute(path); }
+// An absolute path cannot be mistaken for one of SQLite's special names. With the folder's links resolved, SQLite can
+// be told to follow none: others who may write to the folder could have planted one under the file's own name.
+std::string absolute(const std::string& path) {
+  const std::filesystem::path whole = std::filesystem::absolute(path);
+  std::error_code unresolved;
+  const std::filesystem::path folder = std::filesystem::canonical(whole.parent_path(), unresolved);
+  return unresolved ? whole : folder / whole.filename();
+}
 
 Error error_for(int result, int system_error) {
   switch (result & 0xFF) {
@@ -42,9 +48,13 @@ Error error_for(int result, int system_error) {
 Database::Database(const std::string& path, std::function<void()> while_waiting)
     : while_waiting_(std::move(while_waiting)), connection_(nullptr, sqlite3_close_v2) {
   sqlite3* opened = nullptr;
-  const int result =
-      sqlite3_open_v2(absolute(path).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int result = sqlite3_open_v2(absolute(path).c_str(), &opened,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
   connection_.reset(opened);
+  std::error_code unlooked;
+  if (result == SQLITE_CANTOPEN && std::filesystem::is_symlink(path, unlooked)) {
+    throw Failure(Error::kPermissionDenied, "", "It is a symbolic link, which is never followed.");
+  }
   check(result);
   sqlite3_busy_handler(opened, on_busy, this);
   execute("PRAGMA cell_size_check = ON");

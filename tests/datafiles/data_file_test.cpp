@@ -245,6 +245,23 @@ TEST_F(DataFileTest, AnOperatorCodeCannotSteerAWorkFile) {
   EXPECT_TRUE(file_exists(office.books_path("ARGLT202.BAK")));
 }
 
+// Somebody else's database, linked into the books under the name of a data file and of a work file.
+TEST_F(DataFileTest, UsesNoDataFileThroughALinkAndMakesAWorkFileInPlaceOfOne) {
+  const std::string elsewhere = office.path("elsewhere.DAT");
+  std::filesystem::rename(office.books_path("EMPLOYEE.DAT"), elsewhere);
+  const std::string before = read_file(elsewhere).value();
+  std::filesystem::create_symlink(elsewhere, office.books_path("EMPLOYEE.DAT"));
+  std::filesystem::create_symlink(elsewhere, office.books_path("ARGLT202.DAT"));
+
+  DataFile<Employee> employee(here.books);
+  EXPECT_EQ(error_of([&] { employee.open(); }), 70);
+  DataFile<Arglt> arglt(here.books);
+  arglt.create();
+  EXPECT_EQ(arglt.add(), Status::kDone);
+  EXPECT_FALSE(std::filesystem::is_symlink(office.books_path("ARGLT202.DAT")));
+  EXPECT_EQ(read_file(elsewhere), before);
+}
+
 TEST_F(DataFileTest, DamageIsAnErrorAndNeverTheEndOfTheFile) {
   office.load("CLIENT", {"0001Harlow Marine", "0002Ibis Press"});
   const std::string data = office.books_path("CLIENT.DAT");

@@ -203,13 +203,15 @@ TEST_F(TroubledReportTest, AFullPrinterWaitsForTheOperatorAndHoldsNobodyUp) {
   EXPECT_EQ(report.loaded(), "RCVPANEL");
 }
 
+// A link to a full device would be refused in the books, so a limit on the size of files stands in for the disk.
 TEST_F(TroubledReportTest, AFullDiskUnderTheReportFileIsError61AndEmptiesNothing) {
-  office.load("ARAUDIT", {"00072612261204      20.101200.000100.00"});
-  std::filesystem::create_symlink("/dev/full", office.books_path("REPORT.101"));
+  const Lines removals(4000, "00072612261204      20.101200.000100.00");
+  office.load("ARAUDIT", removals);
   chain.report_options = "S";
-  Process report(office, "PURGLIST", chain);
+  Process report(office, office.write_script("confined", "ulimit -f 256; exec " + bin_folder() + "/PURGLIST"), chain);
+  EXPECT_TRUE(report.shows("REPORT.101"));
   expect_error(report, "Error 61");
-  EXPECT_EQ(office.dump("ARAUDIT").size(), 1);
+  EXPECT_EQ(office.dump("ARAUDIT").size(), removals.size());
 }
 
 TEST_F(TroubledReportTest, AFullDiskUnderTheWorkFileIsError61AndLeavesNoneBehind) {

@@ -1,6 +1,9 @@
 #include "report/report_program.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "datafiles/records/employee.h"
 #include "platform/files.h"
@@ -91,6 +94,31 @@ TEST_F(ReportProgramTest, AppendsToThePrinterAndReplacesTheReportFile) {
   EXPECT_EQ(station.loaded(), "VQSDISPL");
   EXPECT_EQ(station.chain.next, "VQSROPTS");
   EXPECT_THAT(station.chain.file_open, ElementsAre(1, 0, 1));
+}
+
+// Anybody who may write to the books could have put these under the name of an operator's report or printer file.
+TEST_F(ReportProgramTest, WritesNoFileOfTheBooksThroughALinkOrIntoAnythingButAPlainFile) {
+  station.installation.printer.clear();
+  const std::string victim = office.path("victim");
+  std::ofstream(victim) << "precious\n";
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> plants{
+      {"a symbolic link", [&](const std::string& name) { std::filesystem::create_symlink(victim, name); }},
+      {"a second name", [&](const std::string& name) { std::filesystem::create_hard_link(victim, name); }},
+      {"a pipe", [&](const std::string& name) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); }},
+  };
+  for (const auto& [options, file] : {std::pair{"S", "REPORT.101"}, std::pair{"P", "PRINTED.101"}}) {
+    for (const auto& [plant, put] : plants) {
+      put(office.books_path(file));
+      station.chain.report_options = options;
+      station.start<Roster>();
+      EXPECT_TRUE(station.shows("Error 70")) << file << " is " << plant;
+      EXPECT_TRUE(station.shows(file)) << file << " is " << plant;
+      station.type(" ");
+      EXPECT_EQ(station.loaded(), "RCVPANEL");
+      std::filesystem::remove(office.books_path(file));
+    }
+  }
+  EXPECT_EQ(noted("victim"), "precious\n");
 }
 
 TEST_F(ReportProgramTest, ContinuesALongLineOnTheNext) {
@@ -186,6 +214,20 @@ TEST_F(ReportProgramTest, KeepsAJobUntilTheSpoolerTakesIt) {
   station.type("<Enter>");
   EXPECT_EQ(noted("jobs"), kRoster);
   EXPECT_THAT(kept_jobs(), testing::IsEmpty());
+}
+
+TEST_F(ReportProgramTest, SpoolsTheJobAsWrittenWhateverIsPutUnderItsNameMeanwhile) {
+  join_network({.destination = "0"});
+  std::ofstream(office.path("private")) << "not for the printer\n";
+  station.at_poll(3, [&] {
+    for (const auto& file : std::filesystem::directory_iterator(office.books_path())) {
+      if (!file.path().filename().string().starts_with("SPOOL.")) continue;
+      std::filesystem::rename(file.path(), office.path("moved"));
+      std::filesystem::create_symlink(office.path("private"), file.path());
+    }
+  });
+  station.start<Roster>();
+  EXPECT_EQ(noted("jobs"), kRoster);
 }
 
 TEST_F(ReportProgramTest, MoreThan255CopiesAreAnErrorOnlyWhereThereIsACapture) {

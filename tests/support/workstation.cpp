@@ -103,8 +103,8 @@ class Workstation::Machine : public Terminal, public Clock, public Printer, publ
   // Each poll takes a while, so that progress is shown, and locks are let go, at every record.
   [[nodiscard]] milliseconds timer() const override { return time + milliseconds(polls_ * 250); }
 
-  std::unique_ptr<Sink> open_port(const std::string& path) override {
-    return std::make_unique<FaultySink>(real_printer().open_port(path), printer_fault);
+  std::unique_ptr<Sink> open_port(const std::string& path, Port port) override {
+    return std::make_unique<FaultySink>(real_printer().open_port(path, port), printer_fault);
   }
 
   std::unique_ptr<Sink> open_job(const std::string& prefix, const JobTicket& ticket) override {

@@ -181,6 +181,17 @@ TEST_F(NoticesTest, SaysSoWhenNoRunIsPreparedAndStillWritesTheRunFile) {
   EXPECT_EQ(station.loaded(), "RCVPANEL");
 }
 
+TEST_F(NoticesTest, NeitherWritesNorCopiesARunFileThroughALink) {
+  const std::string elsewhere = office.path("private");
+  replace_file(elsewhere, "first record....second", Durability::kCached);
+  std::filesystem::create_symlink(elsewhere, office.books_path("101.101"));
+  start();
+  expect_error(70, "symbolic link");
+  EXPECT_EQ(read_file(elsewhere), "first record....second");
+  EXPECT_TRUE(std::filesystem::is_symlink(office.books_path("101.101")));
+  EXPECT_EQ(printed(), "");
+}
+
 TEST_F(NoticesTest, RefusesADateThatIsNone) {
   for (const char* options : {"133126", "003126", ""}) {
     station.chain.report_options = options;

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "platform/error.h"
@@ -18,6 +20,12 @@ namespace kavlo {
 namespace {
 
 constexpr mode_t kReadWriteForAll = 0666;  // the umask decides the rest
+
+// How often a pipe is looked at again while nobody has opened its far end. Opening it never wakes us.
+constexpr std::chrono::milliseconds kOpenRetryPause{50};
+
+// A device that cannot tell when it has room seems to have it at once.
+constexpr std::chrono::milliseconds kRoomRetryPause{20};
 
 std::string folder_or_here(const std::string& folder) { return folder.empty() ? "." : folder; }
 
@@ -78,6 +86,18 @@ Descriptor Descriptor::open_own(const std::string& path, Writing writing) {
   return file;
 }
 
+std::optional<Descriptor> Descriptor::open_within(const std::string& path, int flags,
+                                                  std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (true) {
+    const int number = open_retrying(path, flags | O_NONBLOCK);
+    if (number >= 0) return Descriptor(number, path);
+    if (errno != ENXIO) throw Failure::from_errno(errno, path);
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(kOpenRetryPause);
+  }
+}
+
 std::int64_t Descriptor::size() const {
   struct stat status {};
   if (fstat(number_, &status) != 0) throw Failure::from_errno(errno, path_);
@@ -102,6 +122,24 @@ std::size_t Descriptor::write_some(std::string_view bytes) const {
 
 void Descriptor::write_all(std::string_view bytes) const {
   while (!bytes.empty()) bytes.remove_prefix(write_some(bytes));
+}
+
+std::size_t Descriptor::write_within(std::string_view bytes, std::chrono::milliseconds patience) const {
+  using std::chrono::steady_clock;
+  const auto deadline = steady_clock::now() + patience;
+  bool said_ready = false;
+  while (true) {
+    const ssize_t written = write(number_, bytes.data(), bytes.size());
+    if (written > 0) return static_cast<std::size_t>(written);
+    if (written < 0 && errno == EINTR) continue;
+    if (written == 0 || errno != EAGAIN) throw Failure::from_errno(written == 0 ? EIO : errno, path_);
+
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+    if (left.count() <= 0) return 0;
+    if (said_ready) std::this_thread::sleep_for(std::min(left, kRoomRetryPause));
+    pollfd room{.fd = number_, .events = POLLOUT, .revents = 0};
+    said_ready = poll(&room, 1, static_cast<int>(left.count())) > 0;
+  }
 }
 
 void Descriptor::rewind() const {

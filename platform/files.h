@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ class Descriptor {
   // something other than a plain file, under its name: that is refused, and nothing goes through it.
   static Descriptor open_own(const std::string& path, Writing writing);
 
+  // Opens without blocking, and waits up to `patience` for the far end of a pipe to be opened. Nothing when it was not.
+  static std::optional<Descriptor> open_within(const std::string& path, int flags, std::chrono::milliseconds patience);
+
   [[nodiscard]] int number() const { return number_; }
   [[nodiscard]] const std::string& path() const { return path_; }
 
@@ -37,6 +41,9 @@ class Descriptor {
   // Writes at least one of the bytes and tells how many; a failure has written none.
   [[nodiscard]] std::size_t write_some(std::string_view bytes) const;
   void write_all(std::string_view bytes) const;
+
+  // As `write_some` on a descriptor that does not block, waiting up to `patience` for room. 0 when there was none.
+  [[nodiscard]] std::size_t write_within(std::string_view bytes, std::chrono::milliseconds patience) const;
 
   // Where the next write and read begin.
   void rewind() const;

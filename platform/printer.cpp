@@ -1,17 +1,31 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/error.h"
 
 namespace kavlo {
 namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// How long a spooler that is given up on may take to end before it is killed.
+constexpr milliseconds kSpoolerGrace{1000};
+
+// How often a spooler is looked at where the system cannot say when it ends.
+constexpr milliseconds kSpoolerPollPause{20};
 
 template <typename Operation>
 auto on_the_printer(Operation operation) {
@@ -32,31 +46,82 @@ std::vector<std::string> spooler_command(const std::string& spooler, const JobTi
   return command;
 }
 
-// Runs a program on a file, with its messages kept off the screen, and tells whether it succeeded. It reads the file
-// from the descriptor, which the name of the file could no longer be swapped under.
-bool run_on_file(std::vector<std::string> command, const Descriptor& input) {
-  std::vector<char*> arguments;
-  arguments.reserve(command.size() + 1);
-  for (std::string& word : command) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
+// A spooler at work on a job, with its messages kept off the screen. It has a process group of its own, so that
+// ending it ends whatever it started.
+class SpoolerRun {
+ public:
+  // It reads the job from the descriptor, which the name of the file could no longer be swapped under.
+  SpoolerRun(std::vector<std::string> command, const Descriptor& job) {
+    std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
 
-  input.rewind();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input.number(), STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t child = 0;
-  const int refusal = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (refusal != 0) return false;
-
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+    job.rewind();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, job.number(), STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int refusal = posix_spawnp(&pid_, arguments[0], &actions, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (refusal != 0) {
+      pid_ = 0;
+      outcome_ = false;
+      return;
+    }
+    ended_notice_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+
+  SpoolerRun(const SpoolerRun&) = delete;
+  SpoolerRun& operator=(const SpoolerRun&) = delete;
+
+  ~SpoolerRun() {
+    if (!outcome_ && pid_ > 0) {
+      kill(-pid_, SIGTERM);
+      if (!outcome_within(kSpoolerGrace)) {
+        kill(-pid_, SIGKILL);
+        while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) continue;
+      }
+    }
+    if (ended_notice_ >= 0) close(ended_notice_);
+  }
+
+  // Whether it took the job, once it has ended; nothing if it is still at work after `patience`.
+  std::optional<bool> outcome_within(milliseconds patience) {
+    const auto deadline = steady_clock::now() + patience;
+    while (!outcome_) {
+      int status = 0;
+      const pid_t ended = waitpid(pid_, &status, WNOHANG);
+      if (ended == pid_) {
+        outcome_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      } else if (ended < 0 && errno != EINTR) {
+        outcome_ = false;
+      } else if (const auto left = std::chrono::ceil<milliseconds>(deadline - steady_clock::now()); left.count() > 0) {
+        await_end(left);
+      } else {
+        return std::nullopt;
+      }
+    }
+    return outcome_;
+  }
+
+ private:
+  void await_end(milliseconds left) const {
+    if (ended_notice_ < 0) return std::this_thread::sleep_for(std::min(left, kSpoolerPollPause));
+    pollfd notice{.fd = ended_notice_, .events = POLLIN, .revents = 0};
+    poll(&notice, 1, static_cast<int>(left.count()));
+  }
+
+  pid_t pid_ = 0;
+  int ended_notice_ = -1;
+  std::optional<bool> outcome_;
+};
 
 class FileSink : public Sink {
  public:
@@ -69,66 +134,92 @@ class FileSink : public Sink {
     file_.close();
   }
 
- protected:
-  [[nodiscard]] const Descriptor& file() const { return file_; }
-
  private:
   Descriptor file_;
 };
 
-class PortSink : public FileSink {
+// Waits for a printer that is slow, but not for ever for one that takes nothing.
+class PortSink : public Sink {
  public:
-  using FileSink::FileSink;
+  PortSink(Descriptor port, milliseconds patience) : port_(std::move(port)), patience_(patience) {}
 
   std::size_t write(std::string_view bytes) override {
-    return on_the_printer([&] { return FileSink::write(bytes); });
+    const std::size_t written = on_the_printer([&] { return port_.write_within(bytes, patience_); });
+    if (written == 0) throw Failure(Error::kPrinterTimeout, "LPT1:", port_.path() + ": It has stopped taking output.");
+    return written;
   }
 
   void close(Durability durability) override {
-    on_the_printer([&] { FileSink::close(durability); });
+    on_the_printer([&] {
+      if (durability == Durability::kOnDisk) port_.sync();
+      port_.close();
+    });
   }
+
+ private:
+  Descriptor port_;
+  milliseconds patience_;
 };
 
-class JobSink : public PortSink {
+class JobSink : public Sink {
  public:
-  JobSink(Descriptor file, std::vector<std::string> command)
-      : PortSink(std::move(file)), command_(std::move(command)) {}
+  JobSink(Descriptor job, std::vector<std::string> command, milliseconds patience)
+      : job_(std::move(job)), command_(std::move(command)), patience_(patience) {}
 
   std::size_t write(std::string_view bytes) override {
     empty_ = false;
-    return PortSink::write(bytes);
+    return on_the_printer([&] { return job_.write_some(bytes); });
   }
 
+  // A retry after a spooler that has not finished waits for the same one again, so that no job goes out twice.
   void close(Durability durability) override {
-    const std::string path = file().path();
-    if (!empty_) {
+    if (!spooler_ && !empty_) {
       on_the_printer([&] {
-        if (durability == Durability::kOnDisk) file().sync();
+        if (durability == Durability::kOnDisk) job_.sync();
       });
-      if (!run_on_file(command_, file())) {
-        throw Failure(Error::kPrinterFault, "LPT1:", "The spooler refused the job. It is kept as " + path);
-      }
+      spooler_.emplace(command_, job_);
     }
-    PortSink::close(Durability::kCached);
+    if (spooler_) {
+      const std::optional<bool> accepted = spooler_->outcome_within(patience_);
+      if (!accepted) throw kept(Error::kPrinterTimeout, "The spooler has not finished with the job in time.");
+      spooler_.reset();
+      if (!*accepted) throw kept(Error::kPrinterFault, "The spooler refused the job.");
+    }
+    const std::string path = job_.path();
+    on_the_printer([&] { job_.close(); });
     remove_file(path);
   }
 
  private:
+  [[nodiscard]] Failure kept(Error error, const std::string& what_happened) const {
+    return Failure(error, "LPT1:", what_happened + " It is kept as " + job_.path());
+  }
+
+  Descriptor job_;
   std::vector<std::string> command_;
+  milliseconds patience_;
   bool empty_ = true;
+  std::optional<SpoolerRun> spooler_;
 };
 
 }  // namespace
 
 std::unique_ptr<Sink> SystemPrinter::open_port(const std::string& path, Port port) {
   // A link planted in the books is no fault of the printer that a retry could mend.
-  if (port == Port::kBooksFile) return std::make_unique<PortSink>(Descriptor::open_own(path, Writing::kAppending));
-  return on_the_printer([&] { return std::make_unique<PortSink>(Descriptor(path, O_WRONLY | O_CREAT | O_APPEND)); });
+  if (port == Port::kBooksFile) {
+    return std::make_unique<PortSink>(Descriptor::open_own(path, Writing::kAppending), patience_);
+  }
+
+  std::optional<Descriptor> opened =
+      on_the_printer([&] { return Descriptor::open_within(path, O_WRONLY | O_CREAT | O_APPEND, patience_); });
+  if (!opened) throw Failure(Error::kPrinterTimeout, "LPT1:", path + ": Nothing takes output from it.");
+  return std::make_unique<PortSink>(std::move(*opened), patience_);
 }
 
 std::unique_ptr<Sink> SystemPrinter::open_job(const std::string& prefix, const JobTicket& ticket) {
-  return on_the_printer(
-      [&] { return std::make_unique<JobSink>(Descriptor::create_unique(prefix), spooler_command(spooler_, ticket)); });
+  return on_the_printer([&] {
+    return std::make_unique<JobSink>(Descriptor::create_unique(prefix), spooler_command(spooler_, ticket), patience_);
+  });
 }
 
 std::unique_ptr<Sink> open_report_file(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,14 +28,17 @@ struct JobTicket {
   std::string banner;  // empty for no banner page
 };
 
+// How long a printer may take nothing, and a spooler work on a job, before the printer counts as not answering.
+constexpr std::chrono::seconds kPrinterPatience{30};
+
 // What stands behind "LPT1:".
 enum class Port {
   kNamed,      // the installation's own file or device, opened as it is
   kBooksFile,  // a file in the books, which is never opened through a link
 };
 
-// Every failure, those of the sinks included, is a printer error: 27 for lack of space, otherwise 25. Only a file in
-// the books that cannot be opened keeps its own number.
+// Every failure, those of the sinks included, is a printer error: 24 when the printer or the spooler does not answer
+// in time, 27 for lack of space, otherwise 25. Only a file in the books that cannot be opened keeps its own number.
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -43,20 +47,22 @@ class Printer {
   virtual std::unique_ptr<Sink> open_port(const std::string& path, Port port) = 0;
 
   // Collects a job in a file whose name begins with `prefix`, and hands it to the spooler at the close. The file stays
-  // until the spooler has accepted it.
+  // until the spooler has accepted it. A spooler that is still at work when the sink goes is ended.
   virtual std::unique_ptr<Sink> open_job(const std::string& prefix, const JobTicket& ticket) = 0;
 };
 
 class SystemPrinter : public Printer {
  public:
   // `spooler` is a program that understands the arguments of lp.
-  explicit SystemPrinter(std::string spooler) : spooler_(std::move(spooler)) {}
+  explicit SystemPrinter(std::string spooler, std::chrono::milliseconds patience = kPrinterPatience)
+      : spooler_(std::move(spooler)), patience_(patience) {}
 
   std::unique_ptr<Sink> open_port(const std::string& path, Port port) override;
   std::unique_ptr<Sink> open_job(const std::string& prefix, const JobTicket& ticket) override;
 
  private:
   std::string spooler_;
+  std::chrono::milliseconds patience_;
 };
 
 // Starts a file in the books afresh. Its failures keep their own numbers.

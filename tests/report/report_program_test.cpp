@@ -1,9 +1,13 @@
 #include "report/report_program.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "datafiles/records/employee.h"
 #include "platform/files.h"
@@ -12,6 +16,7 @@
 namespace kavlo {
 namespace {
 
+using std::chrono::milliseconds;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -55,6 +60,9 @@ constexpr std::string_view kRoster =
 
 class ReportProgramTest : public testing::Test {
  protected:
+  static constexpr std::size_t kPipeSize = 16384;
+  static constexpr milliseconds kPatience{300};
+
   ReportProgramTest() { office.load("EMPLOYEE", {"001", "002", "003"}); }
 
   // Turns the capture on, with a spooler that notes its arguments and keeps the job unless told to refuse it.
@@ -70,12 +78,59 @@ class ReportProgramTest : public testing::Test {
 
   [[nodiscard]] std::string noted(std::string_view name) const { return read_file(office.path(name)).value_or(""); }
 
+  // Gives what the roster prints when its pages are longer than the pipe holds, and makes the printer that pipe, with
+  // nobody at its other end yet.
+  std::string print_into_a_pipe() {
+    station.chain.page_setup_string = std::string(kPipeSize * 2, 'x');
+    station.start<Roster>();
+    std::string paper = office.printed();
+    remove_file(office.path("printer"));
+    EXPECT_EQ(mkfifo(office.path("printer").c_str(), 0600), 0);
+    station.printer_patience = kPatience;
+    return paper;
+  }
+
+  // The far end of the printer's pipe, which takes nothing until it is read.
+  [[nodiscard]] Descriptor printer_end() const {
+    Descriptor end(office.path("printer"), O_RDONLY | O_NONBLOCK);
+    EXPECT_EQ(fcntl(end.number(), F_SETPIPE_SZ, kPipeSize), static_cast<int>(kPipeSize));
+    return end;
+  }
+
+  // What is waiting in the pipe, up to `most` bytes.
+  static std::string take(const Descriptor& end, std::size_t most = SIZE_MAX) {
+    std::string bytes;
+    char chunk[4096];
+    while (bytes.size() < most) {
+      const ssize_t count = read(end.number(), chunk, std::min(sizeof chunk, most - bytes.size()));
+      if (count <= 0) break;
+      bytes.append(chunk, static_cast<std::size_t>(count));
+    }
+    return bytes;
+  }
+
   [[nodiscard]] Lines kept_jobs() const {
     Lines jobs;
     for (const auto& file : std::filesystem::directory_iterator(office.books_path())) {
       if (file.path().filename().string().starts_with("SPOOL.")) jobs.push_back(read_file(file.path()).value());
     }
     return jobs;
+  }
+
+  // Whether a condition comes true within a few seconds.
+  static bool eventually(const std::function<bool()>& condition) {
+    for (int look = 0; look < 500; ++look, std::this_thread::sleep_for(milliseconds(10))) {
+      if (condition()) return true;
+    }
+    return false;
+  }
+
+  // Gone, or dead and not yet collected by whoever inherited it.
+  static bool has_ended(const std::string& process) {
+    return eventually([&] {
+      const std::string state = read_file("/proc/" + process + "/stat").value_or("");
+      return state.empty() || state.find(") Z ") != std::string::npos;
+    });
   }
 
   Office office;
@@ -156,6 +211,42 @@ TEST_F(ReportProgramTest, ARetryNeitherLosesNorRepeatsAByte) {
   EXPECT_EQ(station.loaded(), "RCVPANEL");
 }
 
+TEST_F(ReportProgramTest, APrinterThatTakesNothingIsError24AndEachRetryGoesOnWhereItStopped) {
+  const std::string expected = print_into_a_pipe();
+  station.start<Roster>();
+  EXPECT_THAT(station.row(25), HasSubstr("Check the printer.")) << "nobody has opened the printer's other end";
+
+  const Descriptor printer = printer_end();
+  std::string paper;
+  int messages = 1;
+  for (; station.waiting(); ++messages) {
+    EXPECT_THAT(station.row(25), HasSubstr("Check the printer."));
+    paper += take(printer);
+    station.type("<Enter>");
+  }
+  paper += take(printer);
+  EXPECT_EQ(paper, expected);
+  EXPECT_GE(messages, 3);
+  EXPECT_EQ(station.loaded(), "RCVPANEL");
+}
+
+TEST_F(ReportProgramTest, ASlowPrinterPrintsOnWithoutAMessage) {
+  const std::string expected = print_into_a_pipe();
+  const Descriptor printer = printer_end();
+  std::string paper;
+  std::atomic<bool> ended = false;
+  // A quarter of the pipe at a time, each well within the patience, and all of it well beyond.
+  std::thread reader([&] {
+    for (; !ended; std::this_thread::sleep_for(kPatience / 6)) paper += take(printer, kPipeSize / 4);
+  });
+  station.start<Roster>();
+  ended = true;
+  reader.join();
+
+  EXPECT_EQ(station.loaded(), "RCVPANEL");
+  EXPECT_EQ(paper + take(printer), expected);
+}
+
 TEST_F(ReportProgramTest, TheErrorExitTriesTheMenuThenTheMainMenuAndThenEnds) {
   office.remove_file("EMPLOYEE");
   station.start<Roster>();
@@ -214,6 +305,35 @@ TEST_F(ReportProgramTest, KeepsAJobUntilTheSpoolerTakesIt) {
   station.type("<Enter>");
   EXPECT_EQ(noted("jobs"), kRoster);
   EXPECT_THAT(kept_jobs(), testing::IsEmpty());
+}
+
+TEST_F(ReportProgramTest, ASpoolerThatDoesNotFinishIsError24AndIsWaitedForAgainOnARetry) {
+  join_network({.destination = "0"});
+  station.installation.spooler = office.write_script("spooler", R"sh(cd "$(dirname "$0")"; sleep 1; cat >> jobs)sh");
+  station.printer_patience = kPatience;
+  station.start<Roster>();
+  EXPECT_THAT(station.row(25), HasSubstr("Check the printer."));
+  EXPECT_THAT(kept_jobs(), ElementsAre(kRoster));
+
+  while (station.waiting()) station.type("<Enter>");
+  EXPECT_EQ(noted("jobs"), kRoster) << "the job went to the spooler once";
+  EXPECT_THAT(kept_jobs(), testing::IsEmpty());
+}
+
+TEST_F(ReportProgramTest, ASpoolerGivenUpOnIsEndedAndItsJobKept) {
+  join_network({.destination = "0"});
+  station.installation.spooler = office.write_script(
+      "spooler", R"sh(cd "$(dirname "$0")"; sleep 60 & echo $! > sleeper.new; mv sleeper.new sleeper; wait)sh");
+  station.printer_patience = kPatience;
+  station.start<Roster>();
+  EXPECT_THAT(station.row(25), HasSubstr("Check the printer."));
+  ASSERT_TRUE(eventually([&] { return file_exists(office.path("sleeper")); }));
+  station.type("<Esc>");
+
+  EXPECT_EQ(station.loaded(), "RCVPANEL");
+  EXPECT_THAT(kept_jobs(), ElementsAre(kRoster));
+  // Whatever the spooler started ends with it.
+  EXPECT_TRUE(has_ended(lines_of(noted("sleeper")).at(0)));
 }
 
 TEST_F(ReportProgramTest, SpoolsTheJobAsWrittenWhateverIsPutUnderItsNameMeanwhile) {

@@ -129,7 +129,9 @@ class Workstation::Machine : public Terminal, public Clock, public Printer, publ
   std::optional<int> exit_status;
 
  private:
-  [[nodiscard]] SystemPrinter real_printer() const { return SystemPrinter(station_.installation.spooler); }
+  [[nodiscard]] SystemPrinter real_printer() const {
+    return SystemPrinter(station_.installation.spooler, station_.printer_patience);
+  }
 
   std::optional<Key> take_key() {
     if (keys.empty()) return std::nullopt;

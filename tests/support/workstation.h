@@ -67,6 +67,7 @@ class Workstation {
   std::optional<SharedSettings> settings = Office::standard_settings();
 
   Installation installation;
+  std::chrono::milliseconds printer_patience = kPrinterPatience;
   DateTime now{2026, 12, 26, 10, 30, 0};
   std::set<std::string> missing_programs;
 

@@ -1,5 +1,7 @@
 #include "programs/purglist/purglist.h"
 
+#include <filesystem>
+
 #include "tests/support/workstation.h"
 
 namespace kavlo {
@@ -108,6 +110,27 @@ TEST_F(PurglistTest, KeepsTheRemovalsWhenThePrinterFails) {
 
   EXPECT_EQ(office.dump("ARAUDIT"), removals);
   EXPECT_EQ(station.loaded(), "RCVPANEL");
+}
+
+TEST_F(PurglistTest, KeepsTheRemovalsAndTheJobWhenTheSpoolerIsGivenUpOn) {
+  station.settings->net_mode = 1;
+  PrintCapture(station.chain).lpt_capture(PrintCapture::Switch::kStart);
+  station.installation.spooler = office.write_script("spooler", "sleep 60");
+  station.printer_patience = std::chrono::milliseconds(300);
+  station.start<Purglist>();
+  EXPECT_TRUE(station.shows("Check the printer."));
+  station.type("<Esc>");
+
+  EXPECT_EQ(office.dump("ARAUDIT"), removals);
+  EXPECT_EQ(station.loaded(), "RCVPANEL");
+  int jobs = 0;
+  for (const auto& file : std::filesystem::directory_iterator(office.books_path())) {
+    if (file.path().filename().string().starts_with("SPOOL.")) {
+      ++jobs;
+      EXPECT_THAT(read_file(file.path()).value(), HasSubstr("4412"));
+    }
+  }
+  EXPECT_EQ(jobs, 1);
 }
 
 TEST_F(PurglistTest, DistributesADamagedPeriodOfCode255OnceUnderAllPeriods) {

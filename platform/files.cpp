@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/signals.h"
 
 namespace kavlo {
 namespace {
@@ -94,6 +95,7 @@ std::optional<Descriptor> Descriptor::open_within(const std::string& path, int f
     if (number >= 0) return Descriptor(number, path);
     if (errno != ENXIO) throw Failure::from_errno(errno, path);
     if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    check_told_to_go();
     std::this_thread::sleep_for(kOpenRetryPause);
   }
 }
@@ -131,8 +133,12 @@ std::size_t Descriptor::write_within(std::string_view bytes, std::chrono::millis
   while (true) {
     const ssize_t written = write(number_, bytes.data(), bytes.size());
     if (written > 0) return static_cast<std::size_t>(written);
-    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EINTR) {
+      check_told_to_go();  // nobody is left to wait for a printer that takes nothing
+      continue;
+    }
     if (written == 0 || errno != EAGAIN) throw Failure::from_errno(written == 0 ? EIO : errno, path_);
+    check_told_to_go();
 
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
     if (left.count() <= 0) return 0;

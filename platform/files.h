@@ -27,6 +27,7 @@ class Descriptor {
   static Descriptor open_own(const std::string& path, Writing writing);
 
   // Opens without blocking, and waits up to `patience` for the far end of a pipe to be opened. Nothing when it was not.
+  // A signal to go ends the wait with ToldToGo, and so it does in `write_within`.
   static std::optional<Descriptor> open_within(const std::string& path, int flags, std::chrono::milliseconds patience);
 
   [[nodiscard]] int number() const { return number_; }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/signals.h"
 
 namespace kavlo {
 namespace {
@@ -84,7 +85,7 @@ class SpoolerRun {
   ~SpoolerRun() {
     if (!outcome_ && pid_ > 0) {
       kill(-pid_, SIGTERM);
-      if (!outcome_within(kSpoolerGrace)) {
+      if (!wait_for_end(kSpoolerGrace, Heed::kNothing)) {
         kill(-pid_, SIGKILL);
         while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) continue;
       }
@@ -92,10 +93,17 @@ class SpoolerRun {
     if (ended_notice_ >= 0) close(ended_notice_);
   }
 
-  // Whether it took the job, once it has ended; nothing if it is still at work after `patience`.
-  std::optional<bool> outcome_within(milliseconds patience) {
+  // Whether it took the job, once it has ended; nothing if it is still at work after `patience`. A signal to go ends
+  // the wait with ToldToGo, and the spooler is ended with this.
+  std::optional<bool> outcome_within(milliseconds patience) { return wait_for_end(patience, Heed::kSignalsToGo); }
+
+ private:
+  enum class Heed { kNothing, kSignalsToGo };
+
+  std::optional<bool> wait_for_end(milliseconds patience, Heed heed) {
     const auto deadline = steady_clock::now() + patience;
     while (!outcome_) {
+      if (heed == Heed::kSignalsToGo) check_told_to_go();
       int status = 0;
       const pid_t ended = waitpid(pid_, &status, WNOHANG);
       if (ended == pid_) {
@@ -111,7 +119,6 @@ class SpoolerRun {
     return outcome_;
   }
 
- private:
   void await_end(milliseconds left) const {
     if (ended_notice_ < 0) return std::this_thread::sleep_for(std::min(left, kSpoolerPollPause));
     pollfd notice{.fd = ended_notice_, .events = POLLIN, .revents = 0};

@@ -1,9 +1,15 @@
 // Ctrl-C, a hang-up and the termination signals, sent to real programs on a terminal of their own.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include "datafiles/records/artrans.h"
+#include "platform/files.h"
 #include "tests/faults/fault.h"
 
 namespace kavlo {
@@ -76,6 +82,34 @@ TEST_F(ToldToGoTest, AReportStopsWhereItIsAndLeavesNoWorkFile) {
   EXPECT_EQ(office.printed(), "");
   EXPECT_EQ(daybook.loaded(), "");
   EXPECT_TRUE(daybook.terminal_restored());
+}
+
+// A printer that takes nothing holds the journal for half a minute before its message; told to go, it goes at once.
+TEST_F(ToldToGoTest, AReportHeldByAPrinterThatTakesNothingGoesAtOnce) {
+  Lines charges;
+  for (int invoice = 1; invoice <= 2000; ++invoice)
+    charges.push_back(charge(right_aligned(std::to_string(invoice), 5, '0')));
+  office.load("ARTRANS", charges);
+  office.load("ARCTLGL", {" 2612"});
+  chain.report_options = "P";
+
+  for (const bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "a printer that takes nothing" : "a printer that nobody opens");
+    std::filesystem::remove(office.path("printer"));
+    ASSERT_EQ(mkfifo(office.path("printer").c_str(), 0600), 0);
+    std::optional<Descriptor> printer;
+    if (opened) printer.emplace(office.path("printer"), O_RDONLY | O_NONBLOCK);
+
+    Process daybook(office, "DAYBOOK", chain);
+    ASSERT_TRUE(daybook.settle());
+    const auto told = std::chrono::steady_clock::now();
+    kill(daybook.pid(), SIGTERM);
+    EXPECT_EQ(daybook.finish(), EXIT_FAILURE);
+    EXPECT_LT(std::chrono::steady_clock::now() - told, std::chrono::seconds(5));
+    EXPECT_FALSE(office.has_file("ARJRN101"));
+    EXPECT_EQ(daybook.loaded(), "");
+    EXPECT_TRUE(daybook.terminal_restored());
+  }
 }
 
 }  // namespace

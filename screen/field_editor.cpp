@@ -44,11 +44,12 @@ std::optional<int> FieldEditor::edit_field(int field_no) {
   if (skips_.row < field.place.row) skips_.row = 0;
   const std::size_t entry_length = screen_.hooks.before_field(field_no).value_or(field.length);
 
+  const bool passed_over = is_typed(field.type) && passes_over(field_no);
   const Entry entry = get_field_value(field_no, entry_length);
   if (entry.result == InputResult::kEscape) return std::nullopt;
   note_skip(entry.exit_key, field.place.row);
 
-  EnteredField entered{field_no, std::string(field.value()), entry.result, entry.exit_key};
+  EnteredField entered{field_no, std::string(field.value()), entry.result, entry.exit_key, passed_over};
   const Verdict verdict = check_and_store(entered, entry.value);
   screen_.display_field(field_no);
 
@@ -101,15 +102,17 @@ Entry FieldEditor::get_field_value(int field_no, std::size_t entry_length) {
 
 Entry FieldEditor::key_field_value(int field_no, std::size_t entry_length) {
   const FormField& field = form_.field(field_no);
-  if (skips_.rest || ((skips_.page || skips_.row > 0) && field_no != form_.last_field())) {
-    return {std::string(field.value())};
-  }
+  if (passes_over(field_no)) return {std::string(field.value())};
   skips_ = {};
   help_.show_field_prompt(field_no);
   Entry entry = field.supplied_by_program() ? screen_.hooks.program_field(field_no, field.value())
                                             : input_field(field_no, entry_length);
   if (entry.result == InputResult::kDuplicate) entry.value = field.duplicate;
   return entry;
+}
+
+bool FieldEditor::passes_over(int field_no) const {
+  return skips_.rest || ((skips_.page || skips_.row > 0) && field_no != form_.last_field());
 }
 
 Entry FieldEditor::input_field(int field_no, std::size_t entry_length) {

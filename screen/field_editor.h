@@ -33,6 +33,7 @@ class FieldEditor {
 
   Entry get_field_value(int field_no, std::size_t entry_length);
   Entry key_field_value(int field_no, std::size_t entry_length);
+  [[nodiscard]] bool passes_over(int field_no) const;
   Entry input_field(int field_no, std::size_t entry_length);
   void note_skip(ExitKey exit_key, int row);
   Verdict check_and_store(EnteredField& entered, const std::string& value);

@@ -21,6 +21,7 @@ struct EnteredField {
   std::string old_value;
   InputResult result;
   ExitKey exit_key;
+  bool passed_over = false;  // by F9, PgDn or the rest-of-row key, and so not typed
 };
 
 // PgUp or PgDn, pressed in a field or, without one, at the record bar.

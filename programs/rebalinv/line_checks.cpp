@@ -17,13 +17,18 @@ Verdict LineChecks::check_line_field(EnteredField& entered) {
     go_back_above_window(entered);
     return Verdict::kAccepted;
   }
-  if (!going_back && (part == kDescription || amount_only)) window_.open_next_line(line);
+  const bool plainly_forward = entered.result == InputResult::kDone && entered.exit_key == ExitKey::kForward;
+  if (part == kDescription && plainly_forward && !entered.passed_over && window_.is_unused(line)) {
+    // A line left empty would stand among the work lines as a blank one, so the cursor goes round it again.
+    entered.field_no = field_of(line, kType) - 1;
+  } else if (!going_back && (part == kDescription || amount_only)) {
+    window_.open_next_line(line);
+  }
 
   if (line < kLinesPerPage) {
     if (part == kType) window_.require_essentials(line, !is_blank(value));
     screen_.form.field(field_of(line + 1, part)).duplicate = value;
   }
-  const bool plainly_forward = entered.result == InputResult::kDone && entered.exit_key == ExitKey::kForward;
   if (entered.field_no == kFieldCount && plainly_forward && window_.page_lines(ExitKey::kForward)) {
     entered.field_no -= kFieldsPerLine;
   }

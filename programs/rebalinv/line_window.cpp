@@ -53,10 +53,12 @@ void LineWindow::require_essentials(int line, bool required) {
 
 FormField& LineWindow::field(int line, int part) const { return screen_.form.field(field_of(line, part)); }
 
+bool LineWindow::is_unused(int line) const { return seq_of(line) > lines_.trans_count() && values_of(line).is_empty(); }
+
 // A blank line below the work lines is not in use, even when the operator has passed through it.
 int LineWindow::lines_shown() const {
   int line = kLinesPerPage;
-  while (line > 0 && seq_of(line) > lines_.trans_count() && values_of(line).is_empty()) --line;
+  while (line > 0 && is_unused(line)) --line;
   return line;
 }
 

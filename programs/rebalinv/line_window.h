@@ -37,6 +37,9 @@ class LineWindow {
 
   void require_essentials(int line, bool required);
 
+  // Nothing has been typed into it, and it is not among the work lines.
+  [[nodiscard]] bool is_unused(int line) const;
+
   // Brings the work lines up to date, without moving.
   void store_all_lines() { store_lines(1, lines_shown()); }
 

@@ -84,6 +84,7 @@ TEST_F(LineWindowTest, TheLastLineStaysInViewAndNoBlankLineIsKept) {
       {join(two_added, "<PgUp><PgDn><PgDn>"), "No. 5|Twenty|Thirty||", {16, 63}, 1},
       {"<Enter><PgDn>", "No. 5||||", {10, 63}, 0},  // not into the amount of a line that is not there
       {join(through_a_new_line, "<PgUp><PgDn>"), "No. 5||||", {10, 63}, 0},
+      {join(through_a_new_line, kNewCharge, "20<Tab>Twenty<Tab>"), "No. 5|Twenty|||", {16, 7}, 0},
   };
   for (const auto& [keys, shown, cursor, tones] : cases) {
     start(kChange);
@@ -97,6 +98,16 @@ TEST_F(LineWindowTest, TheLastLineStaysInViewAndNoBlankLineIsKept) {
     for (const std::string& line : office.dump("ARFIX101"))
       EXPECT_FALSE(is_blank(Artrans(slice(line, 1, Artrans::kLength)).amount)) << keys;
   }
+}
+
+// The cursor goes round an empty new line rather than leave it behind; F9, which passes over it, still saves.
+TEST_F(LineWindowTest, AnEmptyNewLineHoldsTheCursorUntilF9) {
+  load_charges(2, "4.00");
+  start(join(kChange, "<Enter>3<Enter>"));
+  for (int field = 0; field < kFieldsPerLine; ++field) station.type("<Enter>");
+  EXPECT_EQ(station.image().cursor, (Place{16, 7}));
+  station.type("<F9>");
+  EXPECT_EQ(amounts(), "1.00 3.00");
 }
 
 TEST_F(LineWindowTest, NewLinesScrollTheWindowAndSurvivePaging) {

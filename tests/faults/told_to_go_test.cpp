@@ -36,6 +36,16 @@ std::string charge(std::string_view invoice) {
 
 class ToldToGoTest : public testing::Test {
  protected:
+  // Longer than a pipe holds, so that a printer that takes nothing stops it.
+  void print_a_long_journal() {
+    Lines charges;
+    for (int invoice = 1; invoice <= 2000; ++invoice)
+      charges.push_back(charge(right_aligned(std::to_string(invoice), 5, '0')));
+    office.load("ARTRANS", charges);
+    office.load("ARCTLGL", {" 2612"});
+    chain.report_options = "P";
+  }
+
   Office office;
   ChainBlock chain = office.sign_on();
 };
@@ -66,12 +76,7 @@ TEST_F(ToldToGoTest, TheBalancingProgramTakesItsPlaceholdersAndItsWorkFileAlong)
 
 // The journal is told to go while it fills its work file, and stops before it prints anything.
 TEST_F(ToldToGoTest, AReportStopsWhereItIsAndLeavesNoWorkFile) {
-  Lines charges;
-  for (int invoice = 1; invoice <= 2000; ++invoice)
-    charges.push_back(charge(right_aligned(std::to_string(invoice), 5, '0')));
-  office.load("ARTRANS", charges);
-  office.load("ARCTLGL", {" 2612"});
-  chain.report_options = "P";
+  print_a_long_journal();
 
   const Fault fault(office, "term", 40);
   fault.arm();
@@ -86,12 +91,7 @@ TEST_F(ToldToGoTest, AReportStopsWhereItIsAndLeavesNoWorkFile) {
 
 // A printer that takes nothing holds the journal for half a minute before its message; told to go, it goes at once.
 TEST_F(ToldToGoTest, AReportHeldByAPrinterThatTakesNothingGoesAtOnce) {
-  Lines charges;
-  for (int invoice = 1; invoice <= 2000; ++invoice)
-    charges.push_back(charge(right_aligned(std::to_string(invoice), 5, '0')));
-  office.load("ARTRANS", charges);
-  office.load("ARCTLGL", {" 2612"});
-  chain.report_options = "P";
+  print_a_long_journal();
 
   for (const bool opened : {false, true}) {
     SCOPED_TRACE(opened ? "a printer that takes nothing" : "a printer that nobody opens");

@@ -29,6 +29,27 @@ std::string charge(int invoice, std::string_view description) {
   return line.record();
 }
 
+// The far end of a printer that is a pipe, and the paper that has come out of it so far.
+class PipePrinter {
+ public:
+  explicit PipePrinter(const Office& office) : end_(office.path("printer"), O_RDONLY | O_NONBLOCK) {}
+
+  // Takes what the report has sent, and tells whether there was anything.
+  bool take_paper() {
+    char bytes[1 << 16];
+    const ssize_t count = read(end_.number(), bytes, sizeof bytes);
+    paper.append(bytes, std::max<ssize_t>(count, 0));
+    return count > 0;
+  }
+
+  [[nodiscard]] int number() const { return end_.number(); }
+
+  std::string paper;
+
+ private:
+  Descriptor end_;
+};
+
 class TroubledReportTest : public testing::Test {
  protected:
   TroubledReportTest() {
@@ -61,29 +82,22 @@ class TroubledReportTest : public testing::Test {
 TEST_F(TroubledReportTest, WritersBesideAReportAreNotHeldUpAndNoLineIsSkippedOrRepeated) {
   ASSERT_EQ(mkfifo(office.path("printer").c_str(), 0600), 0);
   Process report(office, "OPENITEM", chain);
-  const Descriptor printer(office.path("printer"), O_RDONLY | O_NONBLOCK);
-  std::string paper;
-  const auto take_paper = [&] {
-    char bytes[1 << 16];
-    const ssize_t count = read(printer.number(), bytes, sizeof bytes);
-    paper.append(bytes, std::max<ssize_t>(count, 0));
-    return count > 0;
-  };
+  PipePrinter printer(office);
 
   int writes = 0;
-  for (; report.settle(); take_paper()) {
+  for (; report.settle(); printer.take_paper()) {
     office.load("ARTRANS", {charge(1 + writes * 997 % kInvoices, "Late"), charge(kInvoices - writes, "Late")});
     if (++writes != 5) continue;
     report.type("<F10>");
-    ASSERT_TRUE(
-        report.wait_until([&] { return !take_paper() && report.screen().find("to continue") != std::string::npos; }));
+    ASSERT_TRUE(report.wait_until(
+        [&] { return !printer.take_paper() && report.screen().find("to continue") != std::string::npos; }));
     office.load("ARTRANS", {charge(1, "While suspended")});
     report.type("<F10>");
   }
-  while (take_paper()) continue;
+  while (printer.take_paper()) continue;
 
   std::multiset<std::string> listed;
-  for (const std::string& line : lines_of(paper)) {
+  for (const std::string& line : lines_of(printer.paper)) {
     if (line.find("Posters") != std::string::npos) listed.insert(line.substr(0, 5));
   }
   EXPECT_GT(writes, 5);
@@ -139,7 +153,7 @@ TEST_P(ReportBesideBalancingTest, ListsEachLineOnceAsItStoodWhenTheReportCameToI
   ChainBlock chain = office.sign_on();
   chain.report_options = held.options;
   Process report(office, held.program, chain);
-  const Descriptor printer(office.path("printer"), O_RDONLY | O_NONBLOCK);
+  PipePrinter printer(office);
   const int pipe_size = fcntl(printer.number(), F_GETPIPE_SZ);
   ASSERT_TRUE(report.wait_until([&] {
     int waiting = 0;
@@ -154,15 +168,8 @@ TEST_P(ReportBesideBalancingTest, ListsEachLineOnceAsItStoodWhenTheReportCameToI
   balancing.finish();
   ASSERT_EQ(Arinvbal(office.dump("ARINVBAL").at(0)).balance_amount.value(), Money());
 
-  std::string paper;
-  const auto take_paper = [&] {
-    char bytes[1 << 16];
-    const ssize_t count = read(printer.number(), bytes, sizeof bytes);
-    paper.append(bytes, std::max<ssize_t>(count, 0));
-    return count > 0;
-  };
-  while (report.settle()) take_paper();
-  while (take_paper()) continue;
+  while (report.settle()) printer.take_paper();
+  while (printer.take_paper()) continue;
 
   const std::regex invoice_line(held.line);
   const auto listed_in = [&](std::string_view part) {
@@ -172,11 +179,12 @@ TEST_P(ReportBesideBalancingTest, ListsEachLineOnceAsItStoodWhenTheReportCameToI
     }
     return listed;
   };
-  ASSERT_THAT(listed_in(paper.substr(0, pipe_size)).size(), testing::AllOf(testing::Gt(0), testing::Lt(held.lines)));
-  const std::multiset<std::string> listed = listed_in(paper);
+  ASSERT_THAT(listed_in(printer.paper.substr(0, pipe_size)).size(),
+              testing::AllOf(testing::Gt(0), testing::Lt(held.lines)));
+  const std::multiset<std::string> listed = listed_in(printer.paper);
   EXPECT_EQ(std::set(listed.begin(), listed.end()).size(), listed.size()) << "listed twice";
   EXPECT_EQ(listed.size(), held.lines);
-  EXPECT_THAT(paper, HasSubstr(held.totals));
+  EXPECT_THAT(printer.paper, HasSubstr(held.totals));
 }
 
 std::vector<HeldReport> held_reports() {

@@ -52,6 +52,8 @@ class Display {
 
   void flush_keys();
 
+  [[nodiscard]] const Clock& clock() const { return clock_; }
+
   // Gives the terminal back, with a message that stays readable after the program has ended.
   void leave_message(std::string_view message);
 

@@ -1,5 +1,7 @@
 #include "shell/console.h"
 
+#include <optional>
+
 #include "runtime/frame.h"
 #include "runtime/text.h"
 
@@ -8,6 +10,10 @@ namespace {
 
 constexpr std::size_t kBlankLineWidth = 79;
 constexpr std::size_t kLongestLine = 255;
+
+// A wait shorter than this passes unremarked, as the waits of one workstation's own work do.
+constexpr std::chrono::milliseconds kUnremarkedWait{500};
+constexpr std::chrono::milliseconds kRetryPause{100};
 
 }  // namespace
 
@@ -66,6 +72,24 @@ Key Console::wait_enter_or_esc() {
     const Key key = wait_key();
     if (key == Key::kEnter || key == Key::kEsc) return key;
     beep();
+  }
+}
+
+bool Console::wait_for_other_workstation(std::string_view what, const std::function<bool()>& available) {
+  if (available()) return true;
+  const std::chrono::milliseconds remark_at = clock().timer() + kUnremarkedWait;
+  std::optional<SavedScreen> beneath;
+  while (true) {
+    if (!beneath && clock().timer() >= remark_at) {
+      beneath.emplace(*this);
+      clear_status_lines();
+      show_message(
+          24,
+          std::string("Another workstation is using ").append(what).append("; waiting.").substr(0, kBlankLineWidth));
+      show_message(25, "<Esc>=Give up");
+    }
+    if (const std::optional<Key> key = wait_key_for(kRetryPause); key == Key::kEsc) return false;
+    if (available()) return true;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,11 @@ class Console : public Display {
 
   // Every other key beeps.
   Key wait_enter_or_esc();
+
+  // Waits for something that another workstation holds. `available` is tried at once and then every tenth of a second;
+  // after a moment the status lines say what the wait is for, until it ends and they are put back. Esc gives up, and
+  // the result is false. Ctrl-C and a lost terminal end the program here as anywhere else.
+  [[nodiscard]] bool wait_for_other_workstation(std::string_view what, const std::function<bool()>& available);
 
   enum class Echo { kShown, kHidden };
 

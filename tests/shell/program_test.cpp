@@ -92,6 +92,52 @@ TEST_F(ProgramTest, ReportsTheFirstErrorAndAsksAtEachFurtherOne) {
   EXPECT_EQ(station.exit_status(), EXIT_FAILURE);
 }
 
+// Waits for a flag that another workstation would raise, and says how the wait ended.
+class Waiter : public Program {
+ public:
+  using Program::Program;
+  bool free = false;
+
+ private:
+  void main_line() override {
+    console().clear_and_frame();
+    console().print_at(24, 1, "Beneath");
+    const bool had = console().wait_for_other_workstation("the list", [this] { return free; });
+    console().print_at(3, 1, had ? "Had it" : "Gave up");
+    console().wait_key();
+  }
+
+  void exit_point() override {}
+};
+
+TEST(WaitTest, SaysWhatItWaitsForAfterAMomentAndPutsTheScreenBackHoweverItEnds) {
+  const Office office;
+  for (const bool esc : {false, true}) {
+    SCOPED_TRACE(esc ? "Esc" : "freed");
+    Workstation station(office);
+    Waiter* waiter = nullptr;
+    station.start([&](const Platform& platform) {
+      Waiter program(platform);
+      waiter = &program;
+      return program.run();
+    });
+    EXPECT_FALSE(station.shows("Another workstation"));
+    station.pass_time(std::chrono::milliseconds(600));
+    EXPECT_EQ(station.row(24), blanks(16) + "Another workstation is using the list; waiting.");
+    EXPECT_TRUE(station.shows("<Esc>=Give up"));
+
+    if (esc) {
+      station.type("<Esc>");
+    } else {
+      waiter->free = true;
+      station.pass_time(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(station.row(3), esc ? "Gave up" : "Had it");
+    EXPECT_EQ(station.row(24), "Beneath");
+    EXPECT_FALSE(station.shows("Give up"));
+  }
+}
+
 // The chain file carries the settings of the whole run, other programs' variables among them. One that cannot be read
 // is reported by its line and left as it is, and no program is loaded after it: not the menu, and not HUBPANEL.
 TEST(ChainFileTest, OneThatCannotBeReadIsReportedByItsLineAndNeitherWrittenNorHandedOn) {

@@ -165,6 +165,14 @@ FolderLock::FolderLock(const std::string& folder) : folder_(folder_or_here(folde
   while (flock(folder_.number(), LOCK_EX) != 0 && errno == EINTR) continue;
 }
 
+bool take_alone(const Descriptor& file) {
+  while (flock(file.number(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return false;
+    if (errno != EINTR) return true;
+  }
+  return true;
+}
+
 bool file_exists(const std::string& path) {
   return access(path.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }

@@ -70,6 +70,11 @@ class FolderLock {
   Descriptor folder_;
 };
 
+// Takes what the descriptor is open on for it alone, unless another open of it has it already, until the descriptor is
+// closed; the result tells which. Other processes and other opens of the same file that try meanwhile are refused. On a
+// file system that cannot lock, the work goes ahead unguarded, as under a FolderLock.
+[[nodiscard]] bool take_alone(const Descriptor& file);
+
 // Whether anything has this name. What cannot be looked at counts as being there.
 [[nodiscard]] bool file_exists(const std::string& path);
 

@@ -1,7 +1,12 @@
 // The real terminal, loader and printer, under a real program.
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "platform/files.h"
 #include "tests/support/process.h"
@@ -82,6 +87,25 @@ TEST_F(SystemTest, LeavesItsLastMessageWhenNothingCanBeLoaded) {
   EXPECT_EQ(program.finish(), EXIT_FAILURE);
   EXPECT_TRUE(program.shows("*** CANNOT RECOVER FROM ERRORS."));
   EXPECT_TRUE(program.terminal_restored());
+}
+
+TEST(TakeAloneTest, RefusesEveryOtherOpenOfTheFileUntilItIsClosed) {
+  const Office office;
+  const std::string path = office.path("PRINTER");
+  std::optional<Descriptor> first(std::in_place, path, O_WRONLY | O_CREAT);
+  ASSERT_TRUE(take_alone(*first));
+  EXPECT_TRUE(take_alone(*first));  // taking it again changes nothing
+
+  const Descriptor second(path, O_RDONLY);
+  EXPECT_FALSE(take_alone(second));
+  const pid_t child = fork();
+  if (child == 0) _exit(take_alone(Descriptor(path, O_RDONLY)) ? 1 : 0);
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "another process took it as well";
+
+  first.reset();
+  EXPECT_TRUE(take_alone(second));
 }
 
 }  // namespace

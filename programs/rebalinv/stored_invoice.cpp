@@ -79,8 +79,9 @@ std::vector<InvoiceLine> StoredInvoice::read_lines() {
   return lines;
 }
 
-// A receipt that stays keeps its history records, rewritten in place, and gets those that it lacks; one that goes takes
-// them along. Lines that have a record with their own serial number go first, so that no other line takes it from them.
+// A receipt that stays a receipt keeps its history records, rewritten in place, and gets those that it lacks; one that
+// goes, or becomes another kind of line, takes them along; a line that becomes a receipt gets records of its own. Lines
+// that have a record with their own serial number go first, so that no other line takes it from them.
 void StoredInvoice::keep_history(const std::vector<InvoiceLine>& lines) {
   ReceiptHistory::Taken taken;
   std::map<int, ReceiptHistory::Found> kept;  // by line; what they lack is added once every line has found its own
@@ -93,7 +94,7 @@ void StoredInvoice::keep_history(const std::vector<InvoiceLine>& lines) {
       if (by_serial && !(found.arhist && history_.arhist.serial == line.serial)) continue;
       done.insert(seq);
       const InvoiceLine* stays = find_line(lines, seq);
-      if (stays == nullptr) {
+      if (stays == nullptr || !is_receipt(Artrans(stays->image))) {
         history_.delete_history(found);
         continue;
       }
@@ -103,6 +104,10 @@ void StoredInvoice::keep_history(const std::vector<InvoiceLine>& lines) {
     }
   }
   for (const auto& [seq, found] : kept) history_.add_history(Artrans(find_line(lines, seq)->image), found);
+  for (const auto& [seq, image] : lines) {
+    const Artrans line(image);
+    if (is_receipt(line) && !kept.contains(seq)) history_.add_history(line, {});
+  }
 }
 
 // A line that stays keeps its record and is rewritten in place; only the lines that go are deleted and only new ones
@@ -130,7 +135,6 @@ bool StoredInvoice::replace_lines(const std::vector<InvoiceLine>& lines) {
 
   for (auto line = first_added; line != lines.end(); ++line) {
     artrans_.set_record(line->image);
-    if (is_receipt(artrans_) && !is_stored(*line)) history_.add_history(artrans_, {});
     audit_.add(AuditAction::kChangedTo, artrans_);
     if (artrans_.add() != Status::kDone) return false;
   }

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <iterator>
+
+#include "datafiles/records/arhist.h"
+#include "datafiles/records/artrshst.h"
 #include "tests/programs/rebalinv/balancing_desk.h"
 
 namespace kavlo {
@@ -92,6 +97,61 @@ TEST_F(RebalinvTest, AReceiptSetToZeroLeavesTheInvoiceWithItsHistory) {
   EXPECT_THAT(office.dump("ARTRSHST"), ElementsAre(copies[1]));
   EXPECT_THAT(office.dump("ARHIST"), ElementsAre(history[1]));
   EXPECT_THAT(office.dump("ARUFIX"), SizeIs(7));
+}
+
+// Each line of the invoice, and each history copy, as type, check, serial number and amount. ARHIST holds receipts
+// alone, and its records are shown as such.
+struct ReceiptsOnFile {
+  Lines lines, copies, history;
+};
+
+ReceiptsOnFile receipts_on_file(const Office& office) {
+  const auto summary = [](std::string_view type, const auto& check, const auto& serial, const auto& amount) {
+    return join(trimmed(type), ' ', trimmed(check), ' ', trimmed(serial), ' ', trimmed(amount));
+  };
+  ReceiptsOnFile found;
+  for (const std::string& record : office.dump("ARTRANS")) {
+    const Artrans line(record);
+    found.lines.push_back(summary(line.trans_type, line.check, line.serial, line.amount));
+  }
+  for (const std::string& record : office.dump("ARTRSHST")) {
+    Artrshst copy;
+    copy.set_record(record);
+    found.copies.push_back(summary(copy.trans_type, copy.check, copy.serial, copy.amount));
+  }
+  for (const std::string& record : office.dump("ARHIST")) {
+    const Arhist copy(record);
+    found.history.push_back(summary("R", copy.check, copy.serial, copy.applied_amount));
+  }
+  return found;
+}
+
+// Lines that are saved again in the same run can change their type as well as their amount.
+TEST_F(RebalinvTest, EachSaveLeavesOneHistoryCopyOfEachReceiptLineAndNoneOfAnyOther) {
+  office.load("ARINVBAL", {"031000000       1.00"});
+  constexpr std::string_view kToAmount = "<Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab>";
+  const struct {
+    std::string keys;
+    Lines on_file;
+  } saves[] = {
+      {join("c<Tab>o<Tab>950<Tab>32000<Tab>12<Tab>1<Tab>26<Tab>26<Tab>12<Tab><Tab><Tab>10<Tab>First<Tab>",
+            "r<Tab>r<Tab>951<Tab>32001<Tab>12<Tab>2<Tab>26<Tab>26<Tab>12<Tab><Tab><Tab>5<Tab>Second<F9>"),
+       {"C 32000 00950 10.00", "R 32001 00951 5.00"}},
+      {join("r<Tab>r", kToAmount, "<Tab>c<Tab>o<F9>"), {"R 32000 00950 10.00", "C 32001 00951 5.00"}},
+      {join(kToAmount, "12<F9>"), {"R 32000 00950 12.00", "C 32001 00951 5.00"}},
+      {join(kToAmount, "0<F9>"), {"C 32001 00951 5.00"}},
+  };
+  station.start<Rebalinv>();
+  station.type("e<F4>310<Enter>0<F9>");
+  for (const auto& [keys, on_file] : saves) {
+    station.type(join("<F2><Enter><Enter>", keys));
+    const ReceiptsOnFile found = receipts_on_file(office);
+    Lines receipts;
+    std::ranges::copy_if(on_file, std::back_inserter(receipts), [](const std::string& line) { return line[0] == 'R'; });
+    EXPECT_EQ(found.lines, on_file) << keys;
+    EXPECT_EQ(found.copies, receipts) << keys;
+    EXPECT_EQ(found.history, receipts) << keys;
+  }
 }
 
 // Invoice 00000 is saved whatever its totals, so it can be changed again straight away.

@@ -1,6 +1,7 @@
 #include "programs/rebalinv/placeholders.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,25 +17,34 @@ std::string invoice_key(const Layout& record) {
   return join(record.client, record.invoice);
 }
 
+// Blank but for the client, the invoice and the mark, as every run has added them.
+std::string placeholder_balance(const std::string& key) {
+  Arinvbal placeholder(key);
+  placeholder.mark = kPlaceholderMark;
+  return placeholder.record();
+}
+
 void add_batch(Books& books, DataFile<Arinvbal>& arinvbal, std::vector<std::string>& keys) {
   if (keys.empty()) return;
   Transaction transaction(books, {&arinvbal});
   for (const std::string& key : keys) {
-    arinvbal.set_record(key);
-    arinvbal.mark = kPlaceholderMark;
+    arinvbal.set_record(placeholder_balance(key));
     static_cast<void>(arinvbal.add());  // another workstation may have been quicker
   }
   transaction.commit();
   keys.clear();
 }
 
-void delete_batch(Books& books, DataFile<Arinvbal>& arinvbal, std::vector<std::string>& keys) {
+// The mark alone does not tell: a patch of the balance keeps it, and so does a save of an invoice left without lines.
+void delete_batch(Books& books, DataFile<Arinvbal>& arinvbal, const std::set<std::string>& saved_here,
+                  std::vector<std::string>& keys) {
   if (keys.empty()) return;
   Transaction transaction(books, {&arinvbal});
   for (const std::string& key : keys) {
     arinvbal.set_record(key);
-    // Another workstation may have saved the invoice since the mark was seen.
-    if (arinvbal.read() && arinvbal.mark == kPlaceholderMark) static_cast<void>(arinvbal.remove());
+    if (!arinvbal.read()) continue;
+    const std::string stored = arinvbal.record();
+    if (stored == placeholder_balance(key) || saved_here.contains(stored)) static_cast<void>(arinvbal.remove());
   }
   transaction.commit();
   keys.clear();
@@ -59,13 +69,13 @@ void add_placeholder_balances(Books& books, DataFile<Artrans>& artrans, DataFile
   add_batch(books, arinvbal, missing);
 }
 
-void delete_placeholder_balances(Books& books, DataFile<Arinvbal>& arinvbal) {
+void delete_placeholder_balances(Books& books, DataFile<Arinvbal>& arinvbal, const std::set<std::string>& saved_here) {
   std::vector<std::string> marked;
   for (bool found = arinvbal.first(); found; found = arinvbal.next()) {
     if (arinvbal.mark == kPlaceholderMark) marked.push_back(invoice_key(arinvbal));
-    if (marked.size() == kBatchSize) delete_batch(books, arinvbal, marked);
+    if (marked.size() == kBatchSize) delete_batch(books, arinvbal, saved_here, marked);
   }
-  delete_batch(books, arinvbal, marked);
+  delete_batch(books, arinvbal, saved_here, marked);
 }
 
 }  // namespace kavlo

@@ -39,7 +39,7 @@ Answer Rebalinv::open_program_files() {
 void Rebalinv::close_program_files() {
   if (std::exchange(closed_, true)) return;
   board_.show_waiting();
-  delete_placeholder_balances(books(), arinvbal_);
+  delete_placeholder_balances(books(), arinvbal_, placeholders_saved_);
   handle_table().set_handle_table(HandleTable::kRestore);
 }
 
@@ -147,7 +147,10 @@ Answer Rebalinv::before_rewrite() {
   board_.show_message_area(join("Storing entry ", arinvbal_.client, arinvbal_.invoice, "..."));
   board_.show_count(lines.size());
   console().refresh();
-  return note_outcome(stored_.save(std::move(lines))) ? Answer::kGoOn : Answer::kRefuse;
+  if (!note_outcome(stored_.save(std::move(lines)))) return Answer::kRefuse;
+  // Left without lines, it is a placeholder still, to go at the end of the run unless somebody writes it meanwhile.
+  if (stored_.balance().mark == kPlaceholderMark) placeholders_saved_.insert(stored_.balance().record());
+  return Answer::kGoOn;
 }
 
 bool Rebalinv::lines_are_sound() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "datafiles/records/client.h"
@@ -60,6 +61,7 @@ class Rebalinv : public ScreenProgram {
 
   std::string search_client_;
   std::string search_invoice_;
+  std::set<std::string> placeholders_saved_;  // whole, as saves of this run left them marked
   bool changes_made_ = false;
   bool closed_ = false;
 };

@@ -30,6 +30,9 @@ class StoredInvoice {
 
   [[nodiscard]] Outcome remove();
 
+  // As the books hold it since the load or the last save.
+  [[nodiscard]] const Arinvbal& balance() const { return balance_; }
+
  private:
   [[nodiscard]] Transaction begin_transaction() const;
   bool read_first_line();

@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 class RebalinvTest : public BalancingDeskTest {
  protected:
@@ -243,7 +244,10 @@ TEST_F(RebalinvTest, OnlyAPlaceholderThatWasSavedWithLinesOutlivesTheRun) {
   EXPECT_THAT(office.dump("ARINVBAL"), SizeIs(3));
   EXPECT_EQ(office.dump("ARUFIX").front(), audited("BF", left_aligned("031000007", 54) + "****"));
 
+  // Another workstation's run cannot tell the save of invoice 8 from anybody else's write, so it leaves it.
   on_another_workstation("q");
+  EXPECT_THAT(office.dump("ARINVBAL"), ElementsAre(balance_record("200.00"), StartsWith("031000008       0.00")));
+  station.type("<Esc><Esc>");
   EXPECT_THAT(office.dump("ARINVBAL"), ElementsAre(balance_record("200.00")));
   EXPECT_EQ(amounts(), "200 1.00");
 }

@@ -22,14 +22,28 @@ constexpr std::string_view kTotalRule =
 constexpr std::string_view kTotalLine =
     "                                                                             $$,###,###.## ";
 
+// In the books folder, where every workstation looks for it. It holds nothing: it is there to be locked.
+constexpr std::string_view kListLock = "PURGLIST.LOCK";
+
 }  // namespace
 
 Purglist::Purglist(const Platform& platform) : ReportProgram(platform, kStyle) {}
 
 void Purglist::open_files() {
+  if (!take_the_list()) return;
   araudit_.open();
   client_.open_if_present();
   summary_.open();
+}
+
+bool Purglist::take_the_list() {
+  Descriptor lock = Descriptor::open_own(join(chain().data_path, kListLock), Writing::kInPlace);
+  if (!console().wait_for_other_workstation("the removed receipts list", [&lock] { return take_alone(lock); })) {
+    set_operator_stop();
+    return false;
+  }
+  list_lock_.emplace(std::move(lock));
+  return true;
 }
 
 void Purglist::print_report() {
@@ -80,13 +94,23 @@ void Purglist::after_report() {
   write_out();
 
   // Only the records that reached the paper go: another workstation may have added or changed some meanwhile.
+  std::size_t left = 0;
   Transaction removal(books(), {&araudit_});
   for (const ListedRecord& listed : listed_) {
     if (araudit_.read_at(listed.position) && araudit_.record() == listed.image) {
       araudit_.require(araudit_.remove(), Error::kRequestFailed);
+    } else {
+      ++left;
     }
   }
   removal.commit();
+  list_lock_.reset();
+
+  // Whatever changed them went round the list, and the paper no longer tells the whole story.
+  if (left > 0) {
+    console().status_message_wait(
+        join("Receipts listed that had changed meanwhile, and were left as they were: ", std::to_string(left)));
+  }
 }
 
 }  // namespace kavlo

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/files.h"
 #include "tests/support/workstation.h"
 
 namespace kavlo {
@@ -90,6 +91,52 @@ TEST_F(PurglistTest, KeepsWhatAnotherWorkstationAddsBehindTheListing) {
   EXPECT_THAT(office.report_file(), Not(HasSubstr("00024")));
   EXPECT_THAT(office.dump("ARAUDIT"), ElementsAre(latecomer));
   EXPECT_EQ(station.loaded(), "VQSDISPL");
+}
+
+TEST_F(PurglistTest, WaitsWhileAnotherWorkstationHasTheListAndLeavesOnEscWithNothingRemoved) {
+  for (const bool esc : {true, false}) {
+    SCOPED_TRACE(esc ? "Esc" : "freed");
+    Descriptor theirs = Descriptor::open_own(office.books_path("PURGLIST.LOCK"), Writing::kInPlace);
+    ASSERT_TRUE(take_alone(theirs));
+    station.start<Purglist>();
+    station.pass_time(std::chrono::milliseconds(600));
+    EXPECT_EQ(station.row(24), blanks(8) + "Another workstation is using the removed receipts list; waiting.");
+    EXPECT_EQ(office.printed(), "");
+
+    if (esc) {
+      station.type("<Esc>");
+      EXPECT_EQ(office.dump("ARAUDIT"), removals);
+      EXPECT_EQ(station.loaded(), "VQSROPTS");
+      EXPECT_EQ(station.chain.report_options, "P001");
+    } else {
+      theirs.close();
+      station.pass_time(std::chrono::milliseconds(100));
+      EXPECT_THAT(office.printed(), HasSubstr("$1,230.00"));
+      EXPECT_THAT(office.dump("ARAUDIT"), IsEmpty());
+      EXPECT_EQ(station.loaded(), "RCVPANEL");
+    }
+  }
+}
+
+TEST_F(PurglistTest, SaysSoAndKeepsWhatAnotherWorkstationChangesOrRemovesBehindTheListing) {
+  const std::string changed = "03102612261204     -20.101200.000100.004412 00099";
+  station.at_poll(3, [&] {
+    BooksAccess there(office);
+    DataFile<Araudit> theirs(there.books);
+    theirs.open();
+    ASSERT_TRUE(theirs.start());
+    ASSERT_EQ(theirs.remove(), Status::kDone);
+    ASSERT_TRUE(theirs.next());
+    theirs.serial = "00099";
+    ASSERT_EQ(theirs.update(), Status::kDone);
+  });
+  station.start<Purglist>();
+
+  EXPECT_THAT(office.printed(), HasSubstr("12-04-26                                           12-26   00022"));
+  EXPECT_EQ(station.row(25), blanks(3) + "Receipts listed that had changed meanwhile, and were left as they were: 2");
+  EXPECT_EQ(office.dump("ARAUDIT"), Lines{changed});
+  station.type("<Enter>");
+  EXPECT_EQ(station.loaded(), "RCVPANEL");
 }
 
 TEST_F(PurglistTest, KeepsTheRemovalsAfterEscInTheSummary) {

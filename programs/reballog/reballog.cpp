@@ -23,6 +23,9 @@ constexpr int kManyChanges = 250;
 // So many are marked in a fraction of a second, which is as long as another workstation should have to wait.
 constexpr std::size_t kMarksPerTransaction = 10'000;
 
+// In the books folder, where every workstation looks for it. It holds nothing: it is there to be locked.
+constexpr std::string_view kListLock = "REBALLOG.LOCK";
+
 }  // namespace
 
 Reballog::Reballog(const Platform& platform) : ReportProgram(platform, kStyle) {}
@@ -34,7 +37,19 @@ void Reballog::read_report_options() {
 }
 
 // The file does not exist before the first change; the list is then empty.
-void Reballog::open_files() { arufix_.open_if_present(); }
+void Reballog::open_files() {
+  if (take_the_list()) arufix_.open_if_present();
+}
+
+bool Reballog::take_the_list() {
+  Descriptor lock = Descriptor::open_own(join(chain().data_path, kListLock), Writing::kInPlace);
+  if (!console().wait_for_other_workstation("the balancing audit list", [&lock] { return take_alone(lock); })) {
+    set_operator_stop();
+    return false;
+  }
+  list_lock_.emplace(std::move(lock));
+  return true;
+}
 
 void Reballog::print_report() {
   page().add_to_title(111, "Oper " + settings().oper_code);
@@ -91,22 +106,35 @@ void Reballog::after_report() {
 void Reballog::mark_listed_records() {
   console().show_blinking(22, " PLEASE WAIT ... ");
   console().refresh();
+  std::size_t passed = 0;
   for (std::span<const RecordPosition> rest = unmarked_; !rest.empty();) {
     const std::size_t count = std::min(rest.size(), kMarksPerTransaction);
-    mark(rest.first(count));
+    passed += mark(rest.first(count));
     rest = rest.subspan(count);
   }
+  list_lock_.reset();
   console().clear_screen();
+
+  // Whatever did that went round the list, and the paper no longer tells the whole story.
+  if (passed > 0) {
+    console().status_message_wait(
+        join("Listed records that another workstation removed or marked meanwhile: ", std::to_string(passed)));
+  }
   if (record_count_ > kManyChanges) advise_calling_support(console());
 }
 
-void Reballog::mark(std::span<const RecordPosition> positions) {
+std::size_t Reballog::mark(std::span<const RecordPosition> positions) {
+  std::size_t passed = 0;
   Transaction marking(books(), {&arufix_});
   for (const RecordPosition& position : positions) {
-    if (!arufix_.read_at(position)) continue;
+    if (!arufix_.read_at(position) || arufix_.printed == "Y") {
+      ++passed;
+      continue;
+    }
     arufix_.require(arufix_.rewrite([this] { arufix_.printed = "Y"; }), Error::kRequestFailed);
   }
   marking.commit();
+  return passed;
 }
 
 std::string Reballog::choose_next_program() {

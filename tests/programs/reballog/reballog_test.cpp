@@ -1,5 +1,6 @@
 #include "programs/reballog/reballog.h"
 
+#include "platform/files.h"
 #include "tests/support/paper.h"
 #include "tests/support/workstation.h"
 
@@ -146,8 +147,8 @@ TEST_F(ReballogTest, MarksNeitherWhatLiesBehindAnEscNorWhatWasAddedSince) {
   EXPECT_EQ(station.loaded(), "VQSROPTS");
 }
 
-TEST_F(ReballogTest, MarksARecordThatAnotherWorkstationChangedAndPassesOneThatIsGone) {
-  office.load("ARUFIX", {balance("DN", 1), balance("DN", 2), balance("DN", 3)});
+TEST_F(ReballogTest, MarksARecordThatAnotherWorkstationChangedAndSaysSoOfThoseRemovedOrMarked) {
+  office.load("ARUFIX", {balance("DN", 1), balance("DN", 2), balance("DN", 3), balance("DN", 4)});
   station.start<Reballog>();
 
   BooksAccess there(office);
@@ -158,10 +159,42 @@ TEST_F(ReballogTest, MarksARecordThatAnotherWorkstationChangedAndPassesOneThatIs
   ASSERT_TRUE(theirs.next());
   theirs.balance_image = "031070001       7.00";
   ASSERT_EQ(theirs.update(), Status::kDone);
+  ASSERT_TRUE(theirs.next());
+  theirs.printed = "Y";
+  ASSERT_EQ(theirs.update(), Status::kDone);
 
   station.type("Y");
-  EXPECT_EQ(marks(), "YY");
+  EXPECT_EQ(marks(), "YYY");
   EXPECT_THAT(office.dump("ARUFIX").front(), EndsWith(" 7.00"));
+  EXPECT_EQ(station.row(25), blanks(5) + "Listed records that another workstation removed or marked meanwhile: 2");
+  station.type("<Enter>");
+  EXPECT_EQ(station.loaded(), "RCVPANEL");
+}
+
+TEST_F(ReballogTest, WaitsWhileAnotherWorkstationHasTheListAndLeavesOnEscWithNothingMarked) {
+  office.load("ARUFIX", {balance("DN", 1)});
+  for (const bool esc : {true, false}) {
+    SCOPED_TRACE(esc ? "Esc" : "freed");
+    Descriptor theirs = Descriptor::open_own(office.books_path("REBALLOG.LOCK"), Writing::kInPlace);
+    ASSERT_TRUE(take_alone(theirs));
+    station.chain.report_options = "P";
+    station.start<Reballog>();
+    station.pass_time(std::chrono::milliseconds(600));
+    EXPECT_EQ(station.row(24), blanks(8) + "Another workstation is using the balancing audit list; waiting.");
+
+    if (esc) {
+      station.type("<Esc>");
+      EXPECT_EQ(office.printed(), "");
+      EXPECT_EQ((Lines{station.loaded(), station.chain.report_options}), (Lines{"VQSROPTS", "P"}));
+    } else {
+      theirs.close();
+      station.pass_time(std::chrono::milliseconds(100));
+      station.type("Y");
+      EXPECT_THAT(office.printed(), HasSubstr("INVOICE : 70001"));
+      EXPECT_EQ(station.loaded(), "RCVPANEL");
+    }
+  }
+  EXPECT_EQ(marks(), "Y");
 }
 
 TEST_F(ReballogTest, AsksNothingAndMarksNothingWhenThePrinterFails) {

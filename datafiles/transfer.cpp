@@ -8,6 +8,7 @@
 
 #include "datafiles/data_file.h"
 #include "datafiles/dictionary.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "shell/escapes.h"
 
@@ -43,6 +44,36 @@ Failure bad_line(const std::string& file_name, std::size_t line_number, std::str
   return Failure(Error::kIllegalValue, file_name, join("line ", std::to_string(line_number), ": ", why));
 }
 
+// The character that a UTF-8 sequence of two or three bytes at the start of a text stands for, as such letters are.
+std::optional<std::pair<wchar_t, std::size_t>> utf8_character(std::string_view bytes) {
+  const auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  const auto follows = [&](std::size_t at) { return at < bytes.size() && (byte(at) & 0xC0U) == 0x80U; };
+  if ((byte(0) & 0xE0U) == 0xC0U && byte(0) >= 0xC2U && follows(1)) {
+    return std::pair{static_cast<wchar_t>(((byte(0) & 0x1FU) << 6U) | (byte(1) & 0x3FU)), std::size_t{2}};
+  }
+  if ((byte(0) & 0xF0U) == 0xE0U && follows(1) && follows(2)) {
+    const auto character = ((byte(0) & 0x0FU) << 12U) | ((byte(1) & 0x3FU) << 6U) | (byte(2) & 0x3FU);
+    if (character >= 0x800U) return std::pair{static_cast<wchar_t>(character), std::size_t{3}};
+  }
+  return std::nullopt;
+}
+
+// A letter that the books' code page has is written as its byte there, whatever the editor stored.
+std::string letter_outside_ascii(std::string_view from_stray) {
+  constexpr std::string_view kHowLettersAreWritten =
+      "the file is plain ASCII, and a letter outside it is written as its byte in code page 437";
+  if (const auto letter = utf8_character(from_stray)) {
+    const std::string_view shown = from_stray.substr(0, letter->second);
+    if (const std::optional<char> byte = byte_of(letter->first)) {
+      return join("holds \"", shown, "\", which must be written ", escaped(std::string(1, *byte)), ": ",
+                  kHowLettersAreWritten);
+    }
+    return join("holds \"", shown, "\", which code page 437 does not have: ", kHowLettersAreWritten);
+  }
+  return join("holds the byte ", escaped(from_stray.substr(0, 1)), ": ", kHowLettersAreWritten, ", such as \\x82 for ",
+              to_utf8("\x82"));
+}
+
 // Why a line of text holds a byte that its form writes as an escape, if it does.
 std::optional<std::string> stray_byte_in(std::string_view line) {
   const auto stray = std::find_if(line.begin(), line.end(), [](char byte) {
@@ -53,13 +84,16 @@ std::optional<std::string> stray_byte_in(std::string_view line) {
   if (*stray == '\r' && stray + 1 == line.end()) {
     return "the file has Windows line ends; a line must end in a line feed alone";
   }
-  return join("column ", std::to_string(stray - line.begin() + 1), " holds a byte that must be written ",
-              escaped(std::string(1, *stray)));
+  const std::string column = join("column ", std::to_string(stray - line.begin() + 1), " ");
+  if (static_cast<unsigned char>(*stray) > '~') return column + letter_outside_ascii(line.substr(stray - line.begin()));
+  return join(column, "holds a byte that must be written ", escaped(std::string(1, *stray)));
 }
 
 std::vector<std::string> read_records(const std::string& file_name, std::istream& lines) {
   std::vector<std::string> records;
   for (std::string line; std::getline(lines, line);) {
+    if (line.empty())
+      throw bad_line(file_name, records.size() + 1, "the line is empty, and each line must be a record");
     if (const auto why = stray_byte_in(line)) throw bad_line(file_name, records.size() + 1, *why);
     std::optional<std::string> record = unescaped(line);
     if (!record) throw bad_line(file_name, records.size() + 1, "a backslash must begin an escape of the form \\xHH");

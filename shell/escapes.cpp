@@ -3,20 +3,33 @@
 #include <charconv>
 
 namespace kavlo {
+namespace {
 
-std::string escaped(std::string_view bytes) {
+template <typename StandsAsItIs>
+std::string escaped_unless(std::string_view bytes, StandsAsItIs stands) {
   constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string text;
   text.reserve(bytes.size());
   for (const char byte : bytes) {
     const auto code = static_cast<unsigned char>(byte);
-    if (code >= ' ' && code <= '~' && byte != '\\') {
+    if (stands(code)) {
       text += byte;
     } else {
       text += {'\\', 'x', kHexDigits[code >> 4], kHexDigits[code & 15]};
     }
   }
   return text;
+}
+
+}  // namespace
+
+std::string escaped(std::string_view bytes) {
+  return escaped_unless(bytes, [](unsigned char code) { return code >= ' ' && code <= '~' && code != '\\'; });
+}
+
+std::string controls_escaped(std::string_view text) {
+  constexpr unsigned char kDelete = 127;
+  return escaped_unless(text, [](unsigned char code) { return code >= ' ' && code != kDelete; });
 }
 
 std::optional<std::string> unescaped(std::string_view text) {

@@ -8,6 +8,7 @@
 #include "datafiles/transfer.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "shell/escapes.h"
 
 namespace {
 
@@ -18,9 +19,11 @@ constexpr std::string_view kHelp = R"(Usage:
   kavlo-data load DIR NAME   add the records on standard input to the file NAME
   kavlo-data dump DIR NAME   write the records of the file NAME, in key order
 
-Records are text, one to a line; a short line is filled with blanks. A byte
-outside 32 to 126, and the backslash, is written \xHH; load refuses a line
-that holds one as it stands, such as the carriage return of a Windows line end.
+Records are plain ASCII text, one to a line; a short line is filled with
+blanks, and an empty one is refused. A byte outside 32 to 126, and the
+backslash, is written \xHH; load refuses a line that holds one as it stands,
+such as the carriage return of a Windows line end. A letter outside ASCII is
+its byte in code page 437, the books' own: \x82 for an e with an acute accent.
 
 init refuses a folder that holds books. load adds all of the records or none,
 and creates a missing file from its entry in the dictionary KVIDX.
@@ -33,6 +36,10 @@ int run(const std::vector<std::string>& words) {
   if (!words.empty() && words.back() == "--help") {
     std::cout << kHelp;
   } else if (is("init", 2)) {
+    if (words[1].empty()) {
+      std::cerr << "kavlo-data: init needs the name of a folder for the books, not an empty one\n";
+      return kUsageStatus;
+    }
     kavlo::init_books(words[1]);
   } else if (is("load", 3)) {
     kavlo::load_records(words[1], words[2], std::cin);
@@ -53,10 +60,10 @@ int main(int argc, char** argv) {
   try {
     return run({argv + 1, argv + argc});
   } catch (const kavlo::Failure& failure) {
-    std::cerr << "kavlo-data: " << failure.file_name << (failure.file_name.empty() ? "" : ": ") << failure.what()
-              << '\n';
+    const std::string named = failure.file_name.empty() ? "" : failure.file_name + ": ";
+    std::cerr << "kavlo-data: " << kavlo::controls_escaped(named + failure.what()) << '\n';
   } catch (const std::exception& problem) {
-    std::cerr << "kavlo-data: " << problem.what() << '\n';
+    std::cerr << "kavlo-data: " << kavlo::controls_escaped(problem.what()) << '\n';
   }
   return EXIT_FAILURE;
 }

@@ -94,12 +94,20 @@ TEST_F(DictionaryTest, ALoadIsAllOrNothingAndNamesTheBadLine) {
   EXPECT_THAT(office.dump("ARUFIX"), ElementsAre("B\\\n\xFF"));
 }
 
-TEST_F(DictionaryTest, ALoadRefusesRawBytesAndNamesWindowsLineEnds) {
+TEST_F(DictionaryTest, ALoadRefusesRawBytesAndEmptyLinesAndSaysHowToWriteALetter) {
   office.load("EMPLOYEE", {"001Kept"});
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"002Fine\r\n003Fine\r\n", "line 1: the file has Windows line ends"},
       {"002Fine\n003Two\tparts\n", "line 2: column 7 holds a byte that must be written \\x09"},
-      {"002Caf\xC3\xA9\n", "line 1: column 7 holds a byte that must be written \\xC3"},
+      {"002Caf\xC3\xA9\n",
+       "line 1: column 7 holds \"\xC3\xA9\", which must be written \\x82: the file is plain ASCII, and a letter "
+       "outside it is written as its byte in code page 437"},
+      {"002Caf\xE9\n",
+       "line 1: column 7 holds the byte \\xE9: the file is plain ASCII, and a letter outside it is "
+       "written as its byte in code page 437, such as \\x82 for \xC3\xA9"},
+      {"002\xE2\x82\xAC\n", "line 1: column 4 holds \"\xE2\x82\xAC\", which code page 437 does not have"},
+      {"002Fine\n\n003Fine\n", "line 2: the line is empty"},
+      {"002Fine\n\n", "line 2: the line is empty"},
       {"002Over\rprinted\n", "line 1: column 8 holds a byte that must be written \\x0D"},
       {"002Fine\n\x1A", "line 2: column 1 holds a byte that must be written \\x1A"},
   };

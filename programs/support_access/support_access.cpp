@@ -1,8 +1,7 @@
 #include "programs/support_access/support_access.h"
 
-#include <algorithm>
-
 #include "platform/error.h"
+#include "platform/installation.h"
 #include "runtime/decimal.h"
 #include "runtime/text.h"
 
@@ -11,15 +10,9 @@ namespace {
 
 bool is_letter(char character) { return upper_case(character) >= 'A' && upper_case(character) <= 'Z'; }
 
-// Any other text would count as 0, and make the password a guessable one.
-bool is_number(std::string_view text) {
-  const auto fits = [](char character) { return is_digit(character) || is_one_of(character, "+-. "); };
-  return std::all_of(text.begin(), text.end(), fits) && std::any_of(text.begin(), text.end(), is_digit);
-}
-
 void check_password(std::string_view password, int day_of_month, std::string_view constant) {
   const auto refuse = [](Error error) { throw Failure(error, "Bad Password", "That is not today's password."); };
-  if (!is_number(constant)) refuse(Error::kAccessRefused);
+  if (!is_password_constant(constant)) refuse(Error::kAccessRefused);
   if (password.empty() || !is_letter(password.front())) refuse(Error::kPasswordBeginning);
   if (!is_letter(password.back())) refuse(Error::kPasswordEnding);
   if (value_of(password.substr(1)).rounded_to(0) != day_of_month + value_of(constant).rounded_to(0)) {
@@ -30,9 +23,14 @@ void check_password(std::string_view password, int day_of_month, std::string_vie
 }  // namespace
 
 void require_support_operator(std::string_view oper_code, std::string_view support_operator) {
-  if (support_operator.empty() || oper_code != support_operator) {
-    throw Failure(Error::kAccessRefused, "Bad OP", "Only the support operator may run this program.");
+  const auto refuse = [](std::string_view why) { throw Failure(Error::kAccessRefused, "Bad OP", std::string(why)); };
+  if (support_operator.empty()) {
+    refuse("Only the support operator may run this program, and KAVLO_SUPPORT_OPERATOR names none.");
   }
+  if (!operator_code(support_operator)) {
+    refuse("Nobody may run this program: KAVLO_SUPPORT_OPERATOR is not an operator's code of three digits or letters.");
+  }
+  if (oper_code != support_operator) refuse("Only the support operator may run this program.");
 }
 
 Answer ask_support_password(Console& console, int day_of_month, std::string_view constant) {

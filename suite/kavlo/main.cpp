@@ -6,6 +6,8 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/installation.h"
+#include "shell/escapes.h"
 #include "suite/kavlo/session.h"
 #include "suite/kavlo/sign_on.h"
 
@@ -27,6 +29,7 @@ What the printer is sent:
   --eject TEXT        at the end of every page (\x0C, a form feed)
   --report-end TEXT   at the end of a report (nothing)
 
+A value may also follow its option after an equals sign, as in --operator=900.
 In NAME and TEXT, \xHH stands for a byte of code page 437. The settings of the
 installation, such as KAVLO_PRINTER, are told in docs/installation.md.
 )";
@@ -37,6 +40,7 @@ int run(const std::vector<std::string>& words) {
     return EXIT_SUCCESS;
   }
   const kavlo::ChainBlock block = kavlo::sign_on_block(words);
+  kavlo::Installation::from_environment().check_for_sign_on();
   if (!kavlo::file_exists(block.data_path + "KVIDX.DAT")) {
     throw std::runtime_error("there are no books in " + block.data_path + "; kavlo-data init makes new ones");
   }
@@ -49,12 +53,12 @@ int main(int argc, char** argv) {
   try {
     return run({argv + 1, argv + argc});
   } catch (const kavlo::UsageError& problem) {
-    std::cerr << "kavlo: " << problem.what() << "; see --help\n";
+    std::cerr << "kavlo: " << kavlo::controls_escaped(problem.what()) << "; see --help\n";
     return kUsageStatus;
   } catch (const kavlo::Failure& failure) {
-    std::cerr << "kavlo: " << failure.file_name << ": " << failure.what() << '\n';
+    std::cerr << "kavlo: " << kavlo::controls_escaped(failure.file_name + ": " + failure.what()) << '\n';
   } catch (const std::exception& problem) {
-    std::cerr << "kavlo: " << problem.what() << '\n';
+    std::cerr << "kavlo: " << kavlo::controls_escaped(problem.what()) << '\n';
   }
   return EXIT_FAILURE;
 }

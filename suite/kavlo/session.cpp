@@ -19,7 +19,7 @@ namespace {
 // Only its owner can look inside. A folder, because a hand-over writes a draft beside the chain file.
 class PrivateFolder {
  public:
-  PrivateFolder() : path_(std::filesystem::absolute(std::filesystem::temp_directory_path()) / "kavlo-XXXXXX") {
+  explicit PrivateFolder(const std::string& within) : path_(std::filesystem::absolute(within) / "kavlo-XXXXXX") {
     if (mkdtemp(path_.data()) == nullptr) throw Failure::from_errno(errno, path_);
   }
   PrivateFolder(const PrivateFolder&) = delete;
@@ -66,7 +66,7 @@ int run_session(const ChainBlock& block) {
   sigprocmask(SIG_BLOCK, &signals, &usual_mask);
   std::signal(SIGCHLD, SIG_DFL);  // were it ignored, there would be no status to wait for
 
-  const PrivateFolder folder;
+  const PrivateFolder folder(Installation::from_environment().temporary_folder);
   const std::string chain_file = folder.path() + "/chain";
   block.write(chain_file);
 

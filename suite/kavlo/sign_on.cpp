@@ -1,9 +1,8 @@
 #include "suite/kavlo/sign_on.h"
 
-#include <algorithm>
 #include <map>
 
-#include "runtime/text.h"
+#include "platform/installation.h"
 #include "shell/escapes.h"
 #include "shell/shared_settings.h"
 
@@ -28,14 +27,19 @@ struct CommandLine {
   }
 };
 
+// An option's value is the word after it, or what follows its name and an equals sign in the same word.
 CommandLine parse(const std::vector<std::string>& words) {
   CommandLine line;
   for (auto word = words.begin(); word != words.end(); ++word) {
-    const std::string& option = *word;
+    const std::size_t equals = word->starts_with("--") ? word->find('=') : std::string::npos;
+    const std::string option = word->substr(0, equals);
     if (line.switches.contains(option)) {
+      if (equals != std::string::npos) throw UsageError(option + " takes no value");
       line.switches[option] = true;
     } else if (!line.values.contains(option)) {
       throw UsageError("there is no option " + escaped(option));
+    } else if (equals != std::string::npos) {
+      line.values[option] = word->substr(equals + 1);
     } else if (++word == words.end()) {
       throw UsageError(option + " needs a value");
     } else {
@@ -51,12 +55,9 @@ std::string data_path(const std::string& folder) {
 }
 
 std::string oper_code(const std::string& typed) {
-  std::string code = upper_case(typed);
-  const auto is_plain = [](char character) { return is_digit(character) || (character >= 'A' && character <= 'Z'); };
-  if (code.size() != 3 || !std::ranges::all_of(code, is_plain)) {
-    throw UsageError("an operator's code is three digits or letters");
-  }
-  return code;
+  std::optional<std::string> code = operator_code(typed);
+  if (!code) throw UsageError("an operator's code is three digits or letters");
+  return *code;
 }
 
 std::string company_name(const std::string& name) {

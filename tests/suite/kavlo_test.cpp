@@ -20,8 +20,8 @@ class KavloTest : public testing::Test {
 TEST_F(KavloTest, HandsTheMenuItsBlockInAPrivateFileAndPassesOnItsStatus) {
   office.write_script("HUBPANEL", R"(cp "$KAVLO_CHAIN" handed; stat -c %a "${KAVLO_CHAIN%/*}"; exit 7)");
   Process kavlo(office,
-                {"kavlo", "--operator", "999", "--books", "books", "--operator", "ab1", "--company", "Caf\\x82 Lumen",
-                 "--day-first", "--network", "--page-setup", "\\x0F"},
+                {"kavlo", "--operator", "999", "--books=books", "--operator", "ab1", "--company=Caf\\x82 Lumen",
+                 "--day-first", "--network", "--page-setup", "\\x0F", "--report-end=a=b"},
                 {{"TMPDIR", temporary}, {"KAVLO_PROGRAMS", office.path("")}});
 
   EXPECT_EQ(kavlo.finish(), 7);
@@ -31,6 +31,7 @@ TEST_F(KavloTest, HandsTheMenuItsBlockInAPrivateFileAndPassesOnItsStatus) {
   EXPECT_EQ(block.data_path, "books/");
   EXPECT_EQ(block.page_setup_string, "\x0F");
   EXPECT_EQ(block.eject_string, "\f");
+  EXPECT_EQ(block.report_end_string, "a=b");
   EXPECT_EQ(settings.oper_code, "AB1");
   EXPECT_EQ(trimmed(settings.company_name), "Caf\x82 Lumen");
   EXPECT_EQ(settings.date_order, DateOrder::kDayFirst);
@@ -68,6 +69,11 @@ TEST_F(KavloTest, AnswersABadCommandLineWithOneLine) {
       {{"kavlo", "--operator", "../"}, "three digits or letters"},
       {{"kavlo", "--company", std::string(31, 'x')}, "30 characters at most"},
       {{"kavlo", "--eject", "\\f"}, "a backslash must begin an escape"},
+      {{"kavlo", "--operator=1 0 1"}, "three digits or letters"},
+      {{"kavlo", "--books="}, "--books needs the name of a folder"},
+      {{"kavlo", "--network=yes"}, "--network takes no value"},
+      {{"kavlo", "--colour=blue"}, "there is no option --colour"},
+      {{"kavlo", "--books", "no\nwhere"}, "there are no books in no\\x0Awhere/"},
   };
   for (const auto& [command, told] : cases) {
     Process kavlo(office, command, environment);
@@ -79,6 +85,26 @@ TEST_F(KavloTest, AnswersABadCommandLineWithOneLine) {
   Process help(office, {"kavlo", "--help"});
   EXPECT_EQ(help.finish(), 0);
   EXPECT_THAT(help.screen(), HasSubstr("--operator CODE"));
+}
+
+TEST_F(KavloTest, RefusesToStartWithASettingThatCannotWorkAndNamesIt) {
+  const std::pair<Environment, std::string_view> cases[] = {
+      {{{"TMPDIR", office.path("gone")}}, "kavlo: TMPDIR: "},
+      {{{"KAVLO_SUPPORT_OPERATOR", "90 0"}}, "kavlo: KAVLO_SUPPORT_OPERATOR: \"90 0\" is not an operator's code"},
+      {{{"KAVLO_SUPPORT_OPERATOR", " "}}, "kavlo: KAVLO_SUPPORT_OPERATOR: \" \" is not"},
+      {{{"KAVLO_BALPATCH_CONSTANT", "2OO"}}, "kavlo: KAVLO_BALPATCH_CONSTANT: \"2OO\" is not a number"},
+  };
+  for (const auto& [settings, told] : cases) {
+    Process kavlo(office, {"kavlo"}, settings);
+    EXPECT_EQ(kavlo.finish(), 1);
+    EXPECT_THAT(kavlo.screen(), testing::StartsWith(told));
+  }
+
+  // Read as sign-on reads a code, the support operator's is one.
+  office.write_script("HUBPANEL", "exit 7");
+  Process kavlo(office, {"kavlo"},
+                {{"TMPDIR", temporary}, {"KAVLO_PROGRAMS", office.path("")}, {"KAVLO_SUPPORT_OPERATOR", " 9a0 "}});
+  EXPECT_EQ(kavlo.finish(), 7);
 }
 
 }  // namespace

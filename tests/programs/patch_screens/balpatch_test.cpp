@@ -1,6 +1,7 @@
 #include "programs/balpatch/balpatch.h"
 
 #include "tests/programs/patch_screens/support_desk.h"
+#include "tests/support/process.h"
 
 namespace kavlo {
 namespace {
@@ -32,6 +33,27 @@ TEST_F(BalpatchTest, AdmitsOnlyTheSupportOperatorWithTheDaysPassword) {
     EXPECT_TRUE(station.shows(text)) << keys;
     station.type("x");
     EXPECT_EQ(station.loaded(), kReceivablesMenu);
+  }
+}
+
+TEST_F(BalpatchTest, ReadsTheSupportOperatorAsSignOnReadsACodeOrSaysWhatIsWrongWithIt) {
+  ChainBlock chain = office.sign_on();
+  SharedSettings settings = Office::standard_settings();
+  settings.oper_code = "AB1";
+  chain.shared_settings = settings.pack();
+  const std::pair<std::string, std::string_view> cases[] = {
+      {" ab1", "****DANGER"},
+      {"AB1 ", "****DANGER"},
+      {"AB 1", "KAVLO_SUPPORT_OPERATOR is not"},
+      {"", "KAVLO_SUPPORT_OPERATOR names none"},
+  };
+  for (const auto& [support_operator, told] : cases) {
+    Process balpatch(office, "BALPATCH", chain,
+                     {{"KAVLO_SUPPORT_OPERATOR", support_operator}, {"KAVLO_BALPATCH_CONSTANT", "200"}});
+    EXPECT_TRUE(balpatch.shows(told)) << support_operator;
+    balpatch.type("<Esc>");  // leaves the warning, or the error report
+    EXPECT_EQ(balpatch.finish(), 0);
+    EXPECT_EQ(balpatch.loaded(), kReceivablesMenu);
   }
 }
 

@@ -3,14 +3,18 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "platform/error.h"
@@ -130,19 +134,60 @@ class SpoolerRun {
   std::optional<bool> outcome_;
 };
 
-class FileSink : public Sink {
+// The report is written under a name of its own, and takes the report file's name only at the close. So a viewer that
+// has the last report open, in another window of the same operator, goes on showing that one, and a run that fails
+// leaves the last report as it was.
+class ReportFileSink : public Sink {
  public:
-  explicit FileSink(Descriptor file) : file_(std::move(file)) {}
+  explicit ReportFileSink(std::string path) : path_(std::move(path)), draft_(start_draft(path_)) {}
+  ReportFileSink(const ReportFileSink&) = delete;
+  ReportFileSink& operator=(const ReportFileSink&) = delete;
+  ~ReportFileSink() override {
+    if (!placed_) remove_file(draft_.path());
+  }
 
-  std::size_t write(std::string_view bytes) override { return file_.write_some(bytes); }
+  std::size_t write(std::string_view bytes) override {
+    return as_report_file([&] { return draft_.write_some(bytes); });
+  }
 
   void close(Durability durability) override {
-    if (durability == Durability::kOnDisk) file_.sync();
-    file_.close();
+    as_report_file([&] {
+      if (durability == Durability::kOnDisk) draft_.sync();
+      draft_.close();
+    });
+    if (std::rename(draft_.path().c_str(), path_.c_str()) != 0) throw Failure::from_errno(errno, path_);
+    placed_ = true;
+    if (durability == Durability::kOnDisk) {
+      const std::string folder = std::filesystem::path(path_).parent_path();
+      Descriptor(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY).sync();
+    }
   }
 
  private:
-  Descriptor file_;
+  static Descriptor start_draft(const std::string& path) {
+    // The report file is refused where writing into it would be, with what it holds untouched, and its permissions
+    // pass to the next report.
+    const Descriptor current = Descriptor::open_own(path, Writing::kInPlace);
+    Descriptor draft = Descriptor::create_unique(path + ".new");
+    struct stat status {};
+    if (fstat(current.number(), &status) == 0) fchmod(draft.number(), status.st_mode & 07777);
+    return draft;
+  }
+
+  // The operator knows the report file, and not the draft.
+  template <typename Step>
+  std::invoke_result_t<Step> as_report_file(Step step) const {
+    try {
+      return step();
+    } catch (Failure& failure) {
+      failure.file_name = path_;
+      throw;
+    }
+  }
+
+  std::string path_;
+  Descriptor draft_;
+  bool placed_ = false;
 };
 
 // Waits for a printer that is slow, but not for ever for one that takes nothing.
@@ -229,8 +274,6 @@ std::unique_ptr<Sink> SystemPrinter::open_job(const std::string& prefix, const J
   });
 }
 
-std::unique_ptr<Sink> open_report_file(const std::string& path) {
-  return std::make_unique<FileSink>(Descriptor::open_own(path, Writing::kAfresh));
-}
+std::unique_ptr<Sink> open_report_file(const std::string& path) { return std::make_unique<ReportFileSink>(path); }
 
 }  // namespace kavlo

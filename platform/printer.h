@@ -65,7 +65,8 @@ class SystemPrinter : public Printer {
   std::chrono::milliseconds patience_;
 };
 
-// Starts a file in the books afresh. Its failures keep their own numbers.
+// Starts a file in the books afresh. It takes the place of the old one when it is closed, and until then nobody sees
+// it. Its failures keep their own numbers.
 std::unique_ptr<Sink> open_report_file(const std::string& path);
 
 }  // namespace kavlo

@@ -17,13 +17,20 @@ class TourTest : public testing::Test {
     // The programs get a time zone in which it is about noon, so that the day's passwords last for the test.
     const std::time_t now = std::time(nullptr);
     const std::tm utc = *std::gmtime(&now);
-    day = utc.tm_mday;
+    zone = "UTC" + std::to_string(utc.tm_hour - 12);
     kavlo.emplace(office, Lines{"kavlo", "--operator", oper_code},
                   Environment{{"TMPDIR", office.path("")},
-                              {"TZ", "UTC" + std::to_string(utc.tm_hour - 12)},
+                              {"TZ", zone},
                               {"KAVLO_SUPPORT_OPERATOR", "900"},
                               {"KAVLO_TXNPATCH_CONSTANT", "100"},
                               {"KAVLO_BALPATCH_CONSTANT", "200"}});
+  }
+
+  // As the tour tells the support operator to work it out.
+  [[nodiscard]] std::string todays_password(std::string_view format) const {
+    Process date(office, {"/bin/date", join('+', format)}, {{"TZ", zone}});
+    EXPECT_EQ(date.finish(), 0);
+    return lines_of(date.screen()).front();
   }
 
   void TearDown() override {
@@ -55,7 +62,7 @@ class TourTest : public testing::Test {
 
   SampleOffice office;
   std::optional<Process> kavlo;
-  int day = 0;
+  std::string zone;  // the programs' time zone
 
  private:
   std::ptrdiff_t chosen_ = 0;
@@ -80,9 +87,12 @@ TEST_F(TourTest, EachReportComesToTheScreenAndLeadsBackThroughItsOptions) {
 
 TEST_F(TourTest, StatementsGoToTheScreenOrArePrintedAndMarked) {
   sign_on("101");
-  start_report("Statements");
-  step("the first to print", "230<Enter>");
-  step("Copperline Bicycles", "<Esc>");
+  step("► Statements", "<Enter>");
+  step("=Start now", "<Enter>");
+  step("the first to print", "<Enter>");
+  step("Alder Creek Dairy", "<PgDn>");
+  step("10%", "<Esc>");
+  step("=Leave", "");
 
   start_report("Statements as of another date");
   step("if printing was successful", "<Enter>");
@@ -117,6 +127,22 @@ TEST_F(TourTest, BalancingTheInvoiceLeadsToItsAuditListWhichCanBeHadAgain) {
   step("=Search", "<Esc>");
   step("=Start now", "<F9>");
   step("Press a Y", "y");
+  step("=Leave", "");
+
+  // The sample's own earlier repair comes first. The end of the list, as a screen shows it, has the invoice before and
+  // after.
+  Lines printed = lines_of(office.printed());
+  Lines changes;
+  std::ranges::copy_if(printed, std::back_inserter(changes),
+                       [](const auto& line) { return line.starts_with("CHANGED"); });
+  ASSERT_EQ(changes.size(), 2U);
+  EXPECT_THAT(changes[0], testing::ContainsRegex("INVOICE : 24101 .* CHANGED ON 12-15-26 14:32 BY 900"));
+  EXPECT_THAT(changes[1], HasSubstr("INVOICE : 24095"));
+  const Lines screenful(printed.end() - (kScreenRows - 1), printed.end());
+  for (const char* text : {"CHANGED FROM   CLIENT : 0230  INVOICE : 24095", "Invoice Balance     4820.00",
+                           "TO             CLIENT : 0230  INVOICE : 24095", "Invoice Balance     4280.00"}) {
+    EXPECT_THAT(screenful, Contains(HasSubstr(text)));
+  }
 
   start_report("Invoice balancing audit");
   step("Press a Y", "a");
@@ -125,7 +151,7 @@ TEST_F(TourTest, BalancingTheInvoiceLeadsToItsAuditListWhichCanBeHadAgain) {
   step("The printout is at the end of", "");
 
   // Once as a new change, not at all in the second list, and again among all the records.
-  const Lines printed = lines_of(office.printed());
+  printed = lines_of(office.printed());
   EXPECT_THAT(printed, Contains(HasSubstr("Invoice Balance     4280.00")).Times(2));
   EXPECT_THAT(printed, Contains(HasSubstr("VERIFICATION LIST")).Times(3));
   EXPECT_THAT(office.dump("ARINVBAL"), Contains(testing::StartsWith("023024095    4280.00")));
@@ -133,11 +159,11 @@ TEST_F(TourTest, BalancingTheInvoiceLeadsToItsAuditListWhichCanBeHadAgain) {
 
 TEST_F(TourTest, TheSupportOperatorGetsIntoBothPatchScreens) {
   sign_on("900");
-  for (const auto& [caption, constant, search] : {std::tuple("Patch transactions", 100, "<F4><Enter>230<F9>"),
-                                                  std::tuple("Patch invoice balances", 200, "<F4>230<F9>")}) {
+  for (const auto& [caption, password, search] : {std::tuple("Patch transactions", "A1%dZ", "<F4><Enter>230<F9>"),
+                                                  std::tuple("Patch invoice balances", "A2%dZ", "<F4>230<F9>")}) {
     choose(caption);
     step("DANGER", "<Enter>");
-    step("Pass Word", join('A', std::to_string(constant + day), "Z<Enter>"));
+    step("Pass Word", join(todays_password(password), "<Enter>"));
     step("=Search", search);
     step("Copperline Bicycles", "<Esc>");
     step("=Search", "<Esc>");

@@ -10,7 +10,9 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/code_page.h"
@@ -45,6 +47,19 @@ constexpr std::pair<int, Key> kSpecialKeys[] = {
 // Terminals often send these although their descriptions say otherwise.
 constexpr std::pair<const char*, int> kCommonSequences[] = {
     {"\x1B[H", KEY_HOME}, {"\x1B[1~", KEY_HOME}, {"\x1B[F", KEY_END}, {"\x1B[4~", KEY_END}, {"\x1B[Z", KEY_BTAB},
+};
+
+// The function keys as common terminals send them. An emulator that is told to be a VT100, say, still sends its own,
+// which that type's description lacks. A sequence that the description gives to a key stays that key.
+constexpr std::pair<const char*, int> kFunctionKeySequences[] = {
+    {"\x1BOP", KEY_F(1)},     {"\x1BOQ", KEY_F(2)},     {"\x1BOR", KEY_F(3)},    {"\x1BOS", KEY_F(4)},
+    {"\x1BOT", KEY_F(5)},     {"\x1BOU", KEY_F(6)},     {"\x1BOV", KEY_F(7)},    {"\x1BOW", KEY_F(8)},
+    {"\x1BOX", KEY_F(9)},     {"\x1BOY", KEY_F(10)},    {"\x1BOZ", KEY_F(11)},   {"\x1B[11~", KEY_F(1)},
+    {"\x1B[12~", KEY_F(2)},   {"\x1B[13~", KEY_F(3)},   {"\x1B[14~", KEY_F(4)},  {"\x1B[15~", KEY_F(5)},
+    {"\x1B[17~", KEY_F(6)},   {"\x1B[18~", KEY_F(7)},   {"\x1B[19~", KEY_F(8)},  {"\x1B[20~", KEY_F(9)},
+    {"\x1B[21~", KEY_F(10)},  {"\x1B[23~", KEY_F(11)},  {"\x1B[24~", KEY_F(12)}, {"\x1B[[A", KEY_F(1)},
+    {"\x1B[[B", KEY_F(2)},    {"\x1B[[C", KEY_F(3)},    {"\x1B[[D", KEY_F(4)},   {"\x1B[[E", KEY_F(5)},
+    {"\x1B[1;2P", KEY_F(13)}, {"\x1B[1;2Q", KEY_F(14)}, {"\x1B[25~", KEY_F(13)}, {"\x1B[26~", KEY_F(14)},
 };
 
 constexpr short kCursesColors[] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -112,6 +127,29 @@ void draw_cell(int row, int column, const Cell& cell) {
   mvadd_wchnstr(row, column, &drawn, 1);
 }
 
+std::string_view character_set() { return nl_langinfo(CODESET); }
+
+// The screen is drawn in UTF-8 alone. A locale of another character set lacks most of code page 437, the rules,
+// shades, pointer and arrows among them, and stand-ins would make different bytes of the data look alike.
+void choose_locale() {
+  std::setlocale(LC_CTYPE, "");
+  // Without a locale of its own, the terminal is taken to be UTF-8, as every current one is.
+  if (character_set() == "ANSI_X3.4-1968") std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (character_set() != "UTF-8") {
+    throw std::runtime_error(std::string("the character set of this locale, ") + std::string(character_set()) +
+                             ", cannot show the screen's rules, pointer and arrows; this program needs a UTF-8 "
+                             "locale, such as C.UTF-8");
+  }
+}
+
+// A terminal that can only write on at the bottom, as a printing terminal does, cannot show a screen.
+bool can_place_cursor() { return tigetstr("cup") != nullptr; }
+
+std::string terminal_type() {
+  const char* type = std::getenv("TERM");
+  return type != nullptr ? type : "";
+}
+
 bool window_too_small() { return LINES < kScreenRows || COLS < kScreenColumns; }
 
 // Waits until there may be input, the window has changed, or a signal has come.
@@ -126,10 +164,22 @@ void await_input(int timeout_milliseconds) {
 class CursesTerminal : public Terminal {
  public:
   CursesTerminal() {
-    std::setlocale(LC_CTYPE, "");
-    if (std::string_view(nl_langinfo(CODESET)) == "ANSI_X3.4-1968") std::setlocale(LC_CTYPE, "C.UTF-8");
-    if (isatty(STDIN_FILENO) != 0) screen_ = newterm(nullptr, stdout, stdin);
+    choose_locale();
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+      throw std::runtime_error("this program needs a terminal for its input and its output");
+    }
+    // The window's own size counts. Curses would believe LINES and COLUMNS over it, at the start and whenever the
+    // window changes, and they may be left over from another window or from before a change.
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) throw std::runtime_error("this program needs a terminal, and TERM set to its type");
+    if (!can_place_cursor()) {
+      endwin();
+      delscreen(screen_);
+      throw std::runtime_error(std::string("a terminal of type ") + terminal_type() +
+                               " cannot place the cursor; set TERM to the type of this terminal, such as xterm");
+    }
 
     cbreak();
     noecho();
@@ -138,6 +188,9 @@ class CursesTerminal : public Terminal {
     nodelay(stdscr, true);
     set_escdelay(kEscapeDelayMilliseconds);
     for (const auto& [sequence, code] : kCommonSequences) define_key(sequence, code);
+    for (const auto& [sequence, code] : kFunctionKeySequences) {
+      if (key_defined(sequence) == 0) define_key(sequence, code);
+    }
     if (has_colors()) define_colors();
     switch_off_suspend();
   }

@@ -160,6 +160,11 @@ void Process::type(std::string_view keys) {
   }
 }
 
+void Process::send(std::string_view bytes) {
+  ASSERT_TRUE(settle()) << "The program ended before the bytes were sent.\n" << screen();
+  ASSERT_EQ(write(master_, bytes.data(), bytes.size()), std::ssize(bytes));
+}
+
 int Process::finish() {
   EXPECT_TRUE(wait_until([this] { return ended(); })) << "The program did not end.";
   while (take_output()) continue;

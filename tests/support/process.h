@@ -32,6 +32,9 @@ class Process {
   // Types keys such as "0012<Enter><F9>", each once the program has taken the one before and has gone to sleep.
   void type(std::string_view keys);
 
+  // Sends bytes as a terminal sends them for a key, once the program has gone to sleep.
+  void send(std::string_view bytes);
+
   // Waits for a text to appear on the screen, or for some other condition.
   [[nodiscard]] testing::AssertionResult shows(std::string_view text);
   [[nodiscard]] testing::AssertionResult wait_until(const std::function<bool()>& condition);

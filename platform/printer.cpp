@@ -208,6 +208,9 @@ class PortSink : public Sink {
     });
   }
 
+  // Two printouts that share the file or device would come out shuffled together, a piece of each in turn.
+  bool take_printer() override { return take_alone(port_); }
+
  private:
   Descriptor port_;
   milliseconds patience_;

@@ -18,6 +18,10 @@ class Sink {
   [[nodiscard]] virtual std::size_t write(std::string_view bytes) = 0;
 
   virtual void close(Durability durability) = 0;
+
+  // Whether the printer is this printout's alone from now until the close, as it must be before the first byte goes
+  // out; false while another printout has it. What is not shared needs nobody's leave.
+  [[nodiscard]] virtual bool take_printer() { return true; }
 };
 
 // What a captured job asks of the spooler.

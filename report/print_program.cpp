@@ -25,6 +25,15 @@ void PrintProgram::open_report_output() {
 }
 
 std::unique_ptr<Sink> PrintProgram::open_sink() {
+  std::unique_ptr<Sink> sink = open_printer();
+  // Giving up here is giving up on the printer, as at its message.
+  if (!console().wait_for_other_workstation("the printer", [&sink] { return sink->take_printer(); })) {
+    throw ResumeAtExit{};
+  }
+  return sink;
+}
+
+std::unique_ptr<Sink> PrintProgram::open_printer() {
   const auto operators_file = [this](std::string_view stem) {
     return join(chain().data_path, stem, operator_file_part(settings().oper_code));
   };

@@ -82,6 +82,7 @@ class PrintProgram : public Program {
   void exit_point() final;
   void close_down_at_once() final;
   [[nodiscard]] std::unique_ptr<Sink> open_sink();
+  [[nodiscard]] std::unique_ptr<Sink> open_printer();
   void close_output(Durability durability);
 
   Books books_{file_handler(), chain()};

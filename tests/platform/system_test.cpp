@@ -16,9 +16,10 @@ namespace {
 
 class SystemTest : public testing::Test {
  protected:
-  // A block with which the program waits at the printer message.
+  // A block with which the program waits at the printer message. The printer is of this test alone: one that others
+  // print to as well could be in use.
   [[nodiscard]] Process waiting_program() const {
-    return {office, "PURGLIST", chain, {{"KAVLO_PRINTER", "/dev/full"}}};
+    return {office, "PURGLIST", chain, {{"KAVLO_PRINTER", office.path("nowhere/printer")}}};
   }
 
   Office office;

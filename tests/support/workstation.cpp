@@ -35,6 +35,7 @@ class FaultySink : public Sink {
   }
 
   void close(Durability durability) override { sink_->close(durability); }
+  bool take_printer() override { return sink_->take_printer(); }
 
  private:
   std::unique_ptr<Sink> sink_;

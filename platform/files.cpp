@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,9 @@ constexpr std::chrono::milliseconds kOpenRetryPause{50};
 // A device that cannot tell when it has room seems to have it at once.
 constexpr std::chrono::milliseconds kRoomRetryPause{20};
 
+// How often a full pipe is looked at for what its reader has taken meanwhile.
+constexpr std::chrono::milliseconds kPipeProgressLook{100};
+
 std::string folder_or_here(const std::string& folder) { return folder.empty() ? "." : folder; }
 
 int open_retrying(const std::string& path, int flags) {
@@ -38,6 +42,39 @@ int open_retrying(const std::string& path, int flags) {
   } while (number < 0 && errno == EINTR);
   return number;
 }
+
+// A pipe has room again only once a whole page of it has been read, which a slow reader may take longer than any
+// patience for; but every byte that it takes shows at once in what is left unread. Elsewhere room is the only sign.
+class ReaderProgress {
+ public:
+  explicit ReaderProgress(int number) : number_(number), pipe_(is_pipe(number)), unread_(unread()) {}
+
+  // Since the last look.
+  [[nodiscard]] bool has_taken_more() {
+    const int before = std::exchange(unread_, unread());
+    return unread_ < before;
+  }
+
+  // How long to wait for room before looking again.
+  [[nodiscard]] std::chrono::milliseconds next_look(std::chrono::milliseconds left) const {
+    return pipe_ ? std::min(left, kPipeProgressLook) : left;
+  }
+
+ private:
+  static bool is_pipe(int number) {
+    struct stat status {};
+    return fstat(number, &status) == 0 && S_ISFIFO(status.st_mode);
+  }
+
+  [[nodiscard]] int unread() const {
+    int count = 0;
+    return pipe_ && ioctl(number_, FIONREAD, &count) == 0 ? count : 0;
+  }
+
+  int number_;
+  bool pipe_;
+  int unread_;
+};
 
 Failure not_own_file(const std::string& path, const std::string& what_it_is) {
   return Failure(Error::kPermissionDenied, path, what_it_is + ", so nothing is written to it.");
@@ -128,7 +165,8 @@ void Descriptor::write_all(std::string_view bytes) const {
 
 std::size_t Descriptor::write_within(std::string_view bytes, std::chrono::milliseconds patience) const {
   using std::chrono::steady_clock;
-  const auto deadline = steady_clock::now() + patience;
+  auto deadline = steady_clock::now() + patience;
+  ReaderProgress reader(number_);
   bool said_ready = false;
   while (true) {
     const ssize_t written = write(number_, bytes.data(), bytes.size());
@@ -140,12 +178,19 @@ std::size_t Descriptor::write_within(std::string_view bytes, std::chrono::millis
     if (written == 0 || errno != EAGAIN) throw Failure::from_errno(written == 0 ? EIO : errno, path_);
     check_told_to_go();
 
+    if (reader.has_taken_more()) deadline = steady_clock::now() + patience;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
     if (left.count() <= 0) return 0;
     if (said_ready) std::this_thread::sleep_for(std::min(left, kRoomRetryPause));
     pollfd room{.fd = number_, .events = POLLOUT, .revents = 0};
-    said_ready = poll(&room, 1, static_cast<int>(left.count())) > 0;
+    said_ready = poll(&room, 1, static_cast<int>(reader.next_look(left).count())) > 0;
   }
+}
+
+std::int64_t Descriptor::position() const {
+  const off_t offset = lseek(number_, 0, SEEK_CUR);
+  if (offset < 0) throw Failure::from_errno(errno, path_);
+  return offset;
 }
 
 void Descriptor::rewind() const {

@@ -43,10 +43,12 @@ class Descriptor {
   [[nodiscard]] std::size_t write_some(std::string_view bytes) const;
   void write_all(std::string_view bytes) const;
 
-  // As `write_some` on a descriptor that does not block, waiting up to `patience` for room. 0 when there was none.
+  // As `write_some` on a descriptor that does not block, waiting for room up to `patience` from the last sign of
+  // progress: for a pipe, a byte read at its far end. 0 when there was none.
   [[nodiscard]] std::size_t write_within(std::string_view bytes, std::chrono::milliseconds patience) const;
 
-  // Where the next write and read begin.
+  // Where the next write and read begin. Whoever was handed a copy of the descriptor moves it too.
+  [[nodiscard]] std::int64_t position() const;
   void rewind() const;
 
   // Waits until the disk has what was written. A device or a pipe has nothing to wait for.

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -31,6 +32,9 @@ constexpr milliseconds kSpoolerGrace{1000};
 
 // How often a spooler is looked at where the system cannot say when it ends.
 constexpr milliseconds kSpoolerPollPause{20};
+
+// How often a spooler at work is looked at for how far it has read into the job.
+constexpr milliseconds kSpoolerProgressLook{100};
 
 template <typename Operation>
 auto on_the_printer(Operation operation) {
@@ -55,8 +59,9 @@ std::vector<std::string> spooler_command(const std::string& spooler, const JobTi
 // ending it ends whatever it started.
 class SpoolerRun {
  public:
-  // It reads the job from the descriptor, which the name of the file could no longer be swapped under.
-  SpoolerRun(std::vector<std::string> command, const Descriptor& job) {
+  // It reads the job from the descriptor, which the name of the file could no longer be swapped under. Sharing it, we
+  // see how far it has read.
+  SpoolerRun(std::vector<std::string> command, const Descriptor& job) : name_(command.front()), job_(job) {
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
@@ -78,6 +83,7 @@ class SpoolerRun {
     if (refusal != 0) {
       pid_ = 0;
       outcome_ = false;
+      refusal_ = name_ + ": " + std::strerror(refusal);
       return;
     }
     ended_notice_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
@@ -89,7 +95,7 @@ class SpoolerRun {
   ~SpoolerRun() {
     if (!outcome_ && pid_ > 0) {
       kill(-pid_, SIGTERM);
-      if (!wait_for_end(kSpoolerGrace, Heed::kNothing)) {
+      if (!wait_for_end(kSpoolerGrace, Wait::kForItsEnd)) {
         kill(-pid_, SIGKILL);
         while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) continue;
       }
@@ -97,30 +103,56 @@ class SpoolerRun {
     if (ended_notice_ >= 0) close(ended_notice_);
   }
 
-  // Whether it took the job, once it has ended; nothing if it is still at work after `patience`. A signal to go ends
-  // the wait with ToldToGo, and the spooler is ended with this.
-  std::optional<bool> outcome_within(milliseconds patience) { return wait_for_end(patience, Heed::kSignalsToGo); }
+  // Whether it took the job, once it has ended; nothing if it has read no further into the job for `patience`. A
+  // signal to go ends the wait with ToldToGo, and the spooler is ended with this.
+  std::optional<bool> outcome_within(milliseconds patience) { return wait_for_end(patience, Wait::kForTheJob); }
+
+  // What went wrong, once it has ended without taking the job.
+  [[nodiscard]] const std::string& refusal() const { return refusal_; }
+
+  [[nodiscard]] const std::string& name() const { return name_; }
 
  private:
-  enum class Heed { kNothing, kSignalsToGo };
+  enum class Wait {
+    kForItsEnd,  // and nothing else
+    kForTheJob,  // for as long as it reads on, heeding a signal to go
+  };
 
-  std::optional<bool> wait_for_end(milliseconds patience, Heed heed) {
-    const auto deadline = steady_clock::now() + patience;
+  std::optional<bool> wait_for_end(milliseconds patience, Wait wait) {
+    auto deadline = steady_clock::now() + patience;
+    const bool reading_counts = wait == Wait::kForTheJob;
+    std::int64_t read_so_far = reading_counts ? job_.position() : 0;
     while (!outcome_) {
-      if (heed == Heed::kSignalsToGo) check_told_to_go();
+      if (reading_counts) check_told_to_go();
       int status = 0;
       const pid_t ended = waitpid(pid_, &status, WNOHANG);
       if (ended == pid_) {
-        outcome_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      } else if (ended < 0 && errno != EINTR) {
-        outcome_ = false;
-      } else if (const auto left = std::chrono::ceil<milliseconds>(deadline - steady_clock::now()); left.count() > 0) {
-        await_end(left);
-      } else {
-        return std::nullopt;
+        note_end(status);
+        continue;
       }
+      if (ended < 0 && errno != EINTR) {
+        outcome_ = false;
+        refusal_ = name_ + ": " + std::strerror(errno);
+        continue;
+      }
+      if (reading_counts && job_.position() > read_so_far) {
+        read_so_far = job_.position();
+        deadline = steady_clock::now() + patience;
+      }
+      const auto left = std::chrono::ceil<milliseconds>(deadline - steady_clock::now());
+      if (left.count() <= 0) return std::nullopt;
+      await_end(reading_counts ? std::min(left, kSpoolerProgressLook) : left);
     }
     return outcome_;
+  }
+
+  void note_end(int status) {
+    outcome_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (WIFEXITED(status) && !*outcome_) {
+      refusal_ = name_ + " refused the job with exit status " + std::to_string(WEXITSTATUS(status));
+    } else if (WIFSIGNALED(status)) {
+      refusal_ = name_ + " was ended by signal " + std::to_string(WTERMSIG(status));
+    }
   }
 
   void await_end(milliseconds left) const {
@@ -129,9 +161,12 @@ class SpoolerRun {
     poll(&notice, 1, static_cast<int>(left.count()));
   }
 
+  std::string name_;
+  const Descriptor& job_;
   pid_t pid_ = 0;
   int ended_notice_ = -1;
   std::optional<bool> outcome_;
+  std::string refusal_;
 };
 
 // The report is written under a name of its own, and takes the report file's name only at the close. So a viewer that
@@ -197,7 +232,7 @@ class PortSink : public Sink {
 
   std::size_t write(std::string_view bytes) override {
     const std::size_t written = on_the_printer([&] { return port_.write_within(bytes, patience_); });
-    if (written == 0) throw Failure(Error::kPrinterTimeout, "LPT1:", port_.path() + ": It has stopped taking output.");
+    if (written == 0) throw Failure(Error::kPrinterTimeout, "LPT1:", port_.path() + ": It has stopped taking output");
     return written;
   }
 
@@ -236,9 +271,10 @@ class JobSink : public Sink {
     }
     if (spooler_) {
       const std::optional<bool> accepted = spooler_->outcome_within(patience_);
-      if (!accepted) throw kept(Error::kPrinterTimeout, "The spooler has not finished with the job in time.");
+      if (!accepted) throw kept(Error::kPrinterTimeout, spooler_->name() + " has stopped reading the job");
+      const std::string refusal = spooler_->refusal();
       spooler_.reset();
-      if (!*accepted) throw kept(Error::kPrinterFault, "The spooler refused the job.");
+      if (!*accepted) throw kept(Error::kPrinterFault, refusal);
     }
     const std::string path = job_.path();
     on_the_printer([&] { job_.close(); });
@@ -246,8 +282,10 @@ class JobSink : public Sink {
   }
 
  private:
+  // The name alone, so that the line which shows it has room for the reason as well.
   [[nodiscard]] Failure kept(Error error, const std::string& what_happened) const {
-    return Failure(error, "LPT1:", what_happened + " It is kept as " + job_.path());
+    const std::string name = std::filesystem::path(job_.path()).filename();
+    return Failure(error, "LPT1:", what_happened + "; kept in the books as " + name);
   }
 
   Descriptor job_;
@@ -267,7 +305,7 @@ std::unique_ptr<Sink> SystemPrinter::open_port(const std::string& path, Port por
 
   std::optional<Descriptor> opened =
       on_the_printer([&] { return Descriptor::open_within(path, O_WRONLY | O_CREAT | O_APPEND, patience_); });
-  if (!opened) throw Failure(Error::kPrinterTimeout, "LPT1:", path + ": Nothing takes output from it.");
+  if (!opened) throw Failure(Error::kPrinterTimeout, "LPT1:", path + ": Nothing takes output from it");
   return std::make_unique<PortSink>(std::move(*opened), patience_);
 }
 

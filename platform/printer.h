@@ -32,7 +32,8 @@ struct JobTicket {
   std::string banner;  // empty for no banner page
 };
 
-// How long a printer may take nothing, and a spooler work on a job, before the printer counts as not answering.
+// How long a printer may take nothing, and a spooler read nothing further of a job, before the printer counts as not
+// answering.
 constexpr std::chrono::seconds kPrinterPatience{30};
 
 // What stands behind "LPT1:".

@@ -54,8 +54,15 @@ JobTicket PrintCapture::ticket(const std::vector<std::string>& queues) const {
   std::string request = chain_.other(kRequestVariable);
   request.resize(kRequestSize, '\0');
   const auto value_at = [&request](std::size_t at) -> int { return static_cast<unsigned char>(request[at]); };
+  const int printer = value_at(kPrinterAt);
+  // A job for a printer that has no queue would come out at another printer, where nobody looks for it.
+  if (!queues.empty() && printer >= std::ssize(queues)) {
+    throw Failure(Error::kIllegalValue, "KAVLO_QUEUES",
+                  "Network printer " + std::to_string(printer) + " has no queue: KAVLO_QUEUES names printers 0 to " +
+                      std::to_string(queues.size() - 1) + " only.");
+  }
   return {
-      .queue = value_at(kPrinterAt) < std::ssize(queues) ? queues[value_at(kPrinterAt)] : "",
+      .queue = queues.empty() ? "" : queues[printer],
       .copies = std::max(value_at(kCopiesAt), 1),
       .form = value_at(kFormAt),
       .banner = std::string((value_at(kFlagsAt) & kBannerFlag) != 0 ? kBannerText : ""),

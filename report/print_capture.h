@@ -23,7 +23,8 @@ class PrintCapture {
   // Sets the printer, copies, form and banner of the jobs to come. Error 5 for a value outside 0 to 255.
   void spool_request(const PrintOptions& options);
 
-  // What the last request asked for. `queues` are the names of the network printers, by number.
+  // What the last request asked for. `queues` are the names of the network printers, by number; without them, every
+  // printer is the default queue. Error 5 for a printer beyond them.
   [[nodiscard]] JobTicket ticket(const std::vector<std::string>& queues) const;
 
  private:

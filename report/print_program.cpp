@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "runtime/text.h"
+
 namespace kavlo {
 namespace {
 
@@ -10,6 +12,13 @@ constexpr std::string_view kContinueMessage = "Press <F10> to continue printing.
 constexpr std::string_view kCannotRecover = "*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***";
 
 constexpr int kCapturingNetwork = 1;
+
+constexpr std::size_t kReasonWidth = 79;
+
+std::string ending_within(std::string_view text, std::size_t width) {
+  constexpr std::string_view kCutMark = "...";
+  return text.size() <= width ? std::string(text) : join(kCutMark, text.substr(text.size() - width + kCutMark.size()));
+}
 
 }  // namespace
 
@@ -44,6 +53,10 @@ std::unique_ptr<Sink> PrintProgram::open_printer() {
     return platform().printer.open_job(operators_file("SPOOL.") + '.', capture_.ticket(installation.queues));
   }
   if (installation.printer.empty()) return platform().printer.open_port(operators_file("PRINTED."), Port::kBooksFile);
+  // A blank would be taken for a file in whatever folder the program runs in, and nobody would find the printout.
+  if (is_blank(installation.printer)) {
+    throw Failure(Error::kBadFileName, "KAVLO_PRINTER", "KAVLO_PRINTER is blank, so it names no printer.");
+  }
   return platform().printer.open_port(installation.printer, Port::kNamed);
 }
 
@@ -78,8 +91,15 @@ bool PrintProgram::poll_print_keys() {
   return key == Key::kEsc;
 }
 
-void PrintProgram::printer_error_retry(const Failure& /*failure*/) {
-  if (console().status_message_wait(chain().printer_error_msg) == Key::kEsc) throw ResumeAtExit{};
+void PrintProgram::printer_error_retry(const Failure& failure) {
+  console().status_message(chain().printer_error_msg);
+  // The installation's message cannot know which printer failed, nor what the system said of it. A text too long for
+  // its line loses its beginning, where a long folder name stands: the reason and a kept job's name are at its end.
+  console().show_message(24, ending_within(failure.what(), kReasonWidth));
+  console().flush_keys();
+  const Key key = console().wait_enter_or_esc();
+  console().clear_status_lines();
+  if (key == Key::kEsc) throw ResumeAtExit{};
   show_print_prompt();
 }
 

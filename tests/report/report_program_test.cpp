@@ -80,8 +80,8 @@ class ReportProgramTest : public testing::Test {
 
   // Gives what the roster prints when its pages are longer than the pipe holds, and makes the printer that pipe, with
   // nobody at its other end yet.
-  std::string print_into_a_pipe() {
-    station.chain.page_setup_string = std::string(kPipeSize * 2, 'x');
+  std::string print_into_a_pipe(std::size_t page_length = kPipeSize * 2) {
+    station.chain.page_setup_string = std::string(page_length, 'x');
     station.start<Roster>();
     std::string paper = office.printed();
     remove_file(office.path("printer"));
@@ -230,21 +230,87 @@ TEST_F(ReportProgramTest, APrinterThatTakesNothingIsError24AndEachRetryGoesOnWhe
   EXPECT_EQ(station.loaded(), "RCVPANEL");
 }
 
-TEST_F(ReportProgramTest, ASlowPrinterPrintsOnWithoutAMessage) {
-  const std::string expected = print_into_a_pipe();
-  const Descriptor printer = printer_end();
-  std::string paper;
-  std::atomic<bool> ended = false;
-  // A quarter of the pipe at a time, each well within the patience, and all of it well beyond.
-  std::thread reader([&] {
-    for (; !ended; std::this_thread::sleep_for(kPatience / 6)) paper += take(printer, kPipeSize / 4);
-  });
-  station.start<Roster>();
-  ended = true;
-  reader.join();
+// Each read is well within the patience, and all of them well beyond it.
+struct SlowReader {
+  std::string_view name;
+  std::size_t bytes;
+  milliseconds pause;
+};
 
-  EXPECT_EQ(station.loaded(), "RCVPANEL");
-  EXPECT_EQ(paper + take(printer), expected);
+TEST_F(ReportProgramTest, ASlowPrinterPrintsOnWithoutAMessage) {
+  const SlowReader readers[] = {
+      {"a page of the pipe at a time", kPipeSize / 4, kPatience / 6},
+      // Its pipe has room again only after longer than the patience.
+      {"less than a page at a time", 500, kPatience / 5},
+  };
+  for (const SlowReader& slow : readers) {
+    SCOPED_TRACE(slow.name);
+    const std::string expected = print_into_a_pipe(kPipeSize);
+    const Descriptor printer = printer_end();
+    std::string paper;
+    std::atomic<bool> ended = false;
+    std::thread reader([&] {
+      for (; !ended; std::this_thread::sleep_for(slow.pause)) paper += take(printer, slow.bytes);
+    });
+    station.start<Roster>();
+    ended = true;
+    reader.join();
+
+    EXPECT_EQ(station.loaded(), "RCVPANEL");
+    EXPECT_EQ(paper + take(printer), expected);
+    remove_file(office.path("printer"));
+  }
+}
+
+struct PrinterTrouble {
+  std::string_view name;
+  std::function<void()> cause;
+  std::string reason;  // a pattern for the line above the installation's message
+};
+
+// The installation's message stays as it is, and the line above it says which printer failed, and why.
+TEST_F(ReportProgramTest, ThePrinterMessageSaysWhatFailedAndWhy) {
+  const PrinterTrouble troubles[] = {
+      {"a folder that does not exist", [this] { station.installation.printer = office.path("nowhere/printer"); },
+       ".*/nowhere/printer: No such file or directory"},
+      {"a folder", [this] { station.installation.printer = office.path(""); }, ".*: Is a directory"},
+      {"a spooler that does not exist",
+       [this] {
+         join_network({.destination = "0"});
+         station.installation.spooler = "no-spooler";
+       },
+       " *no-spooler: No such file or directory; kept in the books as SPOOL\\.101\\.[0-9]+-1"},
+  };
+  for (const PrinterTrouble& trouble : troubles) {
+    SCOPED_TRACE(trouble.name);
+    trouble.cause();
+    station.start<Roster>();
+    EXPECT_THAT(station.row(25), HasSubstr("Check the printer."));
+    EXPECT_THAT(station.row(24), testing::MatchesRegex(trouble.reason));
+    station.type("<Esc>");
+    EXPECT_EQ(station.loaded(), "RCVPANEL");
+  }
+}
+
+// Either would have sent the printout where nobody looks for it.
+TEST_F(ReportProgramTest, ASettingThatNamesNoPrinterIsRefusedAndNothingIsPrinted) {
+  const PrinterTrouble settings[] = {
+      {"a blank printer", [this] { station.installation.printer = " "; }, "Error 64.*KAVLO_PRINTER is blank"},
+      {"a network printer without a queue", [this] { join_network({.destination = "2"}); },
+       "Error 5 .*Network printer 2 has no queue"},
+  };
+  for (const PrinterTrouble& setting : settings) {
+    SCOPED_TRACE(setting.name);
+    setting.cause();
+    station.start<Roster>();
+    EXPECT_THAT(station.screen(), testing::ContainsRegex(setting.reason));
+    station.type(" ");
+    EXPECT_EQ(station.loaded(), "RCVPANEL");
+  }
+  EXPECT_FALSE(file_exists(" "));
+  EXPECT_EQ(office.printed(), "");
+  EXPECT_EQ(noted("arguments"), "");
+  EXPECT_THAT(kept_jobs(), testing::IsEmpty());
 }
 
 TEST_F(ReportProgramTest, TheErrorExitTriesTheMenuThenTheMainMenuAndThenEnds) {
@@ -284,9 +350,10 @@ TEST_F(ReportProgramTest, SpoolsACapturedJobAsRequestedAndSetsUpTheNext) {
   EXPECT_EQ(station.chain.other("CAPTURE.REQUEST"), std::string("\25\0\2\350\10\3\2\1\0KAVLO\0\0\0\0\0\0\0\0\0", 23));
 
   station.chain.report_options = "P";
+  station.installation.queues = {"front", "back", "side", "top"};
   station.start<Roster>();
   EXPECT_THAT(lines_of(noted("arguments")),
-              ElementsAre("-o raw -n 1 -d back", "-o raw -n 2 -o form=1 -o job-sheets=standard -t KAVLO"));
+              ElementsAre("-o raw -n 1 -d back", "-o raw -n 2 -d top -o form=1 -o job-sheets=standard -t KAVLO"));
   EXPECT_EQ(noted("jobs"), join(kRoster, kRoster));
   EXPECT_EQ(office.printed(), "");
 
@@ -299,6 +366,7 @@ TEST_F(ReportProgramTest, KeepsAJobUntilTheSpoolerTakesIt) {
   office.write_script("refuse", "");
   station.start<Roster>();
   EXPECT_TRUE(station.shows("Check the printer."));
+  EXPECT_THAT(station.row(24), HasSubstr("refused the job with exit status 1; kept in the books as SPOOL.101."));
   EXPECT_THAT(kept_jobs(), ElementsAre(kRoster));
 
   remove_file(office.path("refuse"));
@@ -320,6 +388,18 @@ TEST_F(ReportProgramTest, ASpoolerThatDoesNotFinishIsError24AndIsWaitedForAgainO
   EXPECT_THAT(kept_jobs(), testing::IsEmpty());
 }
 
+TEST_F(ReportProgramTest, ASpoolerThatReadsOnIsWaitedForWithoutAMessage) {
+  join_network({.destination = "0"});
+  // A few bytes at a time, each read well within the patience, and the whole job well beyond it.
+  station.installation.spooler = office.write_script("spooler", R"sh(cd "$(dirname "$0")"
+    while [ "$(dd bs=40 count=1 status=none | tee -a jobs | wc -c)" -gt 0 ]; do sleep 0.1; done)sh");
+  station.printer_patience = kPatience;
+  station.start<Roster>();
+  EXPECT_EQ(station.loaded(), "RCVPANEL");
+  EXPECT_EQ(noted("jobs"), kRoster);
+  EXPECT_THAT(kept_jobs(), testing::IsEmpty());
+}
+
 TEST_F(ReportProgramTest, ASpoolerGivenUpOnIsEndedAndItsJobKept) {
   join_network({.destination = "0"});
   station.installation.spooler = office.write_script(
@@ -327,6 +407,7 @@ TEST_F(ReportProgramTest, ASpoolerGivenUpOnIsEndedAndItsJobKept) {
   station.printer_patience = kPatience;
   station.start<Roster>();
   EXPECT_THAT(station.row(25), HasSubstr("Check the printer."));
+  EXPECT_THAT(station.row(24), HasSubstr("has stopped reading the job; kept in the books as SPOOL.101."));
   ASSERT_TRUE(eventually([&] { return file_exists(office.path("sleeper")); }));
   station.type("<Esc>");
 

@@ -11,8 +11,6 @@ namespace {
 constexpr std::size_t kBlankLineWidth = 79;
 constexpr std::size_t kLongestLine = 255;
 
-// A wait shorter than this passes unremarked, as the waits of one workstation's own work do.
-constexpr std::chrono::milliseconds kUnremarkedWait{500};
 constexpr std::chrono::milliseconds kRetryPause{100};
 
 }  // namespace
@@ -78,19 +76,19 @@ Key Console::wait_enter_or_esc() {
 bool Console::wait_for_other_workstation(std::string_view what, const std::function<bool()>& available) {
   if (available()) return true;
   const std::chrono::milliseconds remark_at = clock().timer() + kUnremarkedWait;
-  std::optional<SavedScreen> beneath;
+  std::optional<OtherWorkstationMessage> message;
   while (true) {
-    if (!beneath && clock().timer() >= remark_at) {
-      beneath.emplace(*this);
-      clear_status_lines();
-      show_message(
-          24,
-          std::string("Another workstation is using ").append(what).append("; waiting.").substr(0, kBlankLineWidth));
-      show_message(25, "<Esc>=Give up");
-    }
+    if (!message && clock().timer() >= remark_at) message.emplace(*this, what);
     if (const std::optional<Key> key = wait_key_for(kRetryPause); key == Key::kEsc) return false;
     if (available()) return true;
   }
+}
+
+OtherWorkstationMessage::OtherWorkstationMessage(Console& console, std::string_view what) : beneath_(console) {
+  console.clear_status_lines();
+  console.show_message(
+      24, std::string("Another workstation is using ").append(what).append("; waiting.").substr(0, kBlankLineWidth));
+  console.show_message(25, "<Esc>=Give up");
 }
 
 std::string Console::read_line(int row, int column, Echo echo) {

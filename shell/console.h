@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace kavlo {
 // The display in the operator's colours, with the suite's frame, and rows 24 and 25 as status lines.
 class Console : public Display {
  public:
+  // A wait for another workstation that is shorter than this passes unremarked, as the waits of one's own work do.
+  static constexpr std::chrono::milliseconds kUnremarkedWait{500};
+
   Console(Terminal& terminal, const Clock& clock, std::function<void()> before_wait, const SharedSettings& settings,
           const ChainBlock& chain);
 
@@ -60,6 +64,16 @@ class Console : public Display {
  private:
   const SharedSettings& settings_;
   const ChainBlock& chain_;
+};
+
+// The status lines of a wait for something that another workstation holds, for as long as it lasts. The screen is put
+// back when it goes.
+class OtherWorkstationMessage {
+ public:
+  OtherWorkstationMessage(Console& console, std::string_view what);
+
+ private:
+  SavedScreen beneath_;
 };
 
 }  // namespace kavlo

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/signals.h"
 #include "runtime/error_report.h"
@@ -32,7 +33,12 @@ Program::Program(const Platform& platform)
       chain_(read_chain_file(platform.installation.chain_file, chain_fault_)),
       today_(platform.clock.now()),
       console_(
-          platform.terminal, platform.clock, [this] { file_handler_.release_locks(); }, settings_, chain_) {}
+          platform.terminal, platform.clock, [this] { file_handler_.release_locks(); }, settings_, chain_) {
+  file_handler_.on_lock_wait({
+      .wait = [this](std::string_view held, std::chrono::milliseconds pause) { wait_for_lock(held, pause); },
+      .ended = [this] { lock_wait_ended(); },
+  });
+}
 
 int Program::run() {
   try {
@@ -112,6 +118,30 @@ void Program::close_down_when_told_to_go() {
     file_handler_.close_all();
   } catch (const Failure&) {
     // Every write that had to be on disk is there; the rest goes with the process.
+  }
+}
+
+// Until the message is up, the keys typed ahead are left for what comes after the wait, which is mostly a short one.
+void Program::wait_for_lock(std::string_view held, std::chrono::milliseconds pause) {
+  const std::chrono::milliseconds now = console_.clock().timer();
+  if (!lock_wait_began_) lock_wait_began_ = now;
+  if (!lock_message_ && now - *lock_wait_began_ < Console::kUnremarkedWait) {
+    check_told_to_go();
+    std::this_thread::sleep_for(pause);
+    return;
+  }
+  if (!lock_message_) lock_message_.emplace(console_, held);
+  if (console_.wait_key_for(pause) == Key::kEsc) throw Failure(Error::kFileBusy, "", "The wait for it was given up.");
+}
+
+void Program::lock_wait_ended() noexcept {
+  lock_wait_began_.reset();
+  if (!lock_message_) return;
+  lock_message_.reset();
+  try {
+    console_.refresh();
+  } catch (...) {
+    // The screen is shown again the next time that the program waits.
   }
 }
 

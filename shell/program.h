@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -78,6 +79,10 @@ class Program {
 
   void close_down_when_told_to_go();
 
+  // A data-file request waits for a lock that another workstation holds: see LockWaiting.
+  void wait_for_lock(std::string_view held, std::chrono::milliseconds pause);
+  void lock_wait_ended() noexcept;
+
   Platform platform_;
   std::optional<Failure> chain_fault_;
   ChainBlock chain_;
@@ -86,6 +91,8 @@ class Program {
   HandleTable handle_table_;
   FileHandler file_handler_;
   Console console_;
+  std::optional<std::chrono::milliseconds> lock_wait_began_;
+  std::optional<OtherWorkstationMessage> lock_message_;
   bool signed_on_ = false;
   bool error_reported_ = false;
   bool going_ = false;  // told to go: nothing more is loaded

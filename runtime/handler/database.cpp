@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "platform/error.h"
 
@@ -11,7 +12,11 @@ namespace kavlo {
 namespace {
 
 constexpr std::chrono::seconds kLockPatience{30};
-constexpr std::chrono::milliseconds kLockRetryPause{2};
+
+// A lock that another workstation holds for a moment is had at once; one held longer is tried for less often.
+constexpr std::chrono::milliseconds kShortWait{100};
+constexpr std::chrono::milliseconds kShortWaitPause{2};
+constexpr std::chrono::milliseconds kLongWaitPause{20};
 
 // An absolute path cannot be mistaken for one of SQLite's special names. With the folder's links resolved, SQLite can
 // be told to follow none: others who may write to the folder could have planted one under the file's own name.
@@ -45,8 +50,8 @@ Error error_for(int result, int system_error) {
 
 }  // namespace
 
-Database::Database(const std::string& path, std::function<void()> while_waiting)
-    : while_waiting_(std::move(while_waiting)), connection_(nullptr, sqlite3_close_v2) {
+Database::Database(const std::string& path, std::string held, LockWaiting waiting)
+    : held_(std::move(held)), waiting_(std::move(waiting)), connection_(nullptr, sqlite3_close_v2) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(absolute(path).c_str(), &opened,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
@@ -74,18 +79,41 @@ void Database::roll_back() noexcept {
   if (in_transaction()) sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-int Database::on_busy(void* self, int attempts) {
+// SQLite calls this, and nothing may be thrown through it: what ends the wait is kept until SQLite has come back.
+int Database::on_busy(void* self, int attempts) noexcept {
   Database& database = *static_cast<Database*>(self);
   const auto now = std::chrono::steady_clock::now();
-  if (attempts == 0) database.waiting_since_ = now;
-  if (now - database.waiting_since_ >= kLockPatience) return 0;
-  database.while_waiting_();
-  std::this_thread::sleep_for(kLockRetryPause);
-  return 1;
+  if (attempts == 0 && !database.in_wait_) database.waiting_since_ = now;
+  database.in_wait_ = true;
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - database.waiting_since_);
+  if (waited >= kLockPatience) return 0;
+  const std::chrono::milliseconds pause = waited < kShortWait ? kShortWaitPause : kLongWaitPause;
+  try {
+    if (database.waiting_.wait) {
+      database.waiting_.wait(database.held_, pause);
+    } else {
+      std::this_thread::sleep_for(pause);
+    }
+    return 1;
+  } catch (...) {
+    database.given_up_ = std::current_exception();
+    return 0;
+  }
 }
 
-void Database::check(int result) const {
+void Database::end_wait() noexcept {
+  if (!std::exchange(in_wait_, false)) return;
+  if (waiting_.ended) waiting_.ended();
+}
+
+void Database::check(int result) {
+  const bool waited = in_wait_;
+  end_wait();
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  if (given_up_) std::rethrow_exception(std::exchange(given_up_, nullptr));
+  if ((result & 0xFF) == SQLITE_BUSY) {
+    throw Failure(Error::kFileBusy, "", waited ? "It was not let go of within 30 seconds." : "");
+  }
   throw Failure(error_for(result, sqlite3_system_errno(connection_.get())), "", sqlite3_errmsg(connection_.get()));
 }
 

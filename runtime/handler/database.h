@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,11 +13,22 @@ struct sqlite3_stmt;
 
 namespace kavlo {
 
+// What is done while a request waits for a lock that another workstation holds.
+struct LockWaiting {
+  // Called again and again, from inside SQLite, with what is waited for; it may take up to `pause` and must make no
+  // request of this connection. What it throws ends the wait: the request fails with it. Without it, the wait sleeps.
+  std::function<void(std::string_view held, std::chrono::milliseconds pause)> wait;
+
+  // After the last `wait` of a wait, however it ended. It must not throw.
+  std::function<void()> ended;
+};
+
 // A connection to an existing SQLite file. Every problem is a Failure; destroying it rolls back what is not committed.
 class Database {
  public:
-  // Waits up to 30 seconds for a lock, and calls `while_waiting`, which must not throw, whenever it has to.
-  Database(const std::string& path, std::function<void()> while_waiting);
+  // Waits up to 30 seconds for a lock, which is then error 68. `held` names what is waited for, until `await` says
+  // otherwise.
+  Database(const std::string& path, std::string held, LockWaiting waiting);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
@@ -25,14 +37,21 @@ class Database {
   [[nodiscard]] bool in_transaction() const;
   void roll_back() noexcept;
 
+  // What the next waits are for, as the operator knows it.
+  void await(std::string held) { held_ = std::move(held); }
+
  private:
   friend class Statement;
 
-  static int on_busy(void* self, int attempts);
-  void check(int result) const;
+  static int on_busy(void* self, int attempts) noexcept;
+  void end_wait() noexcept;
+  void check(int result);
 
-  std::function<void()> while_waiting_;
+  std::string held_;
+  LockWaiting waiting_;
   std::chrono::steady_clock::time_point waiting_since_;
+  bool in_wait_ = false;
+  std::exception_ptr given_up_;  // what ended a wait, to be thrown once SQLite has come back
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/error.h"
@@ -21,6 +22,16 @@ bool steers_a_path(std::string_view name) {
   return std::any_of(name.begin(), name.end(), [](char character) {
     return is_one_of(character, "/\\.*?\x7F") || static_cast<unsigned char>(character) < ' ';
   });
+}
+
+// "ARTRANS", "ARHIST or ARTRANS", "ARHIST, ARTRANS or ARTRSHST".
+std::string one_of(const std::set<std::string>& names) {
+  std::string text;
+  for (std::size_t count = 0; const std::string& name : names) {
+    if (count++ > 0) text += count == names.size() ? " or " : ", ";
+    text += name;
+  }
+  return text;
 }
 
 bool is_write(Request request) {
@@ -99,6 +110,8 @@ Status FileHandler::perform(RequestBlock& block) {
   if (transaction_ && is_write(block.request_code) && !file.location().is_work_file) {
     if (!file.joined()) throw std::logic_error(block.file_name + " was written outside the running transaction.");
     if (transaction_spoilt_) throw Failure(Error::kInputOutput, "", "An earlier request of the transaction failed.");
+    transaction_writes_.insert(file.location().name);
+    transaction_->await(one_of(transaction_writes_));
   }
   return file.perform(block);
 }
@@ -112,8 +125,8 @@ Status FileHandler::open(RequestBlock& block) {
   if (!definition) throw Failure(Error::kFileDamaged, "", "Its .IDX file is not a file definition.");
   if (!block.file_definition.empty()) require_layout(*definition, block.file_definition);
 
-  auto file =
-      std::make_unique<OpenFile>(location, *definition, [this](const OpenFile& self) { yield_to_writers(&self); });
+  auto file = std::make_unique<OpenFile>(location, *definition,
+                                         [this](const OpenFile& self) { return waiting_for_lock(&self); });
   block.handle = ++last_handle_;
   block.buffer->assign(definition->record_length, ' ');
   files_.emplace(block.handle, std::move(file));
@@ -144,6 +157,8 @@ void FileHandler::delete_file(std::string_view file_name) const noexcept {
 }
 
 void FileHandler::release_locks() {
+  // Inside a wait the others are let go of already, and the lock that the request waits for is not to be touched.
+  if (in_lock_wait_) return;
   burst_ends_ = std::chrono::steady_clock::now() + kBurstLength;
   for (auto& [handle, file] : files_) file->end_burst();
 }
@@ -165,6 +180,26 @@ void FileHandler::yield_to_writers(const OpenFile* waiting) noexcept {
   }
 }
 
+LockWaiting FileHandler::waiting_for_lock(const OpenFile* waiting) {
+  return {
+      .wait =
+          [this, waiting](std::string_view held, std::chrono::milliseconds pause) {
+            in_lock_wait_ = true;
+            yield_to_writers(waiting);
+            if (lock_waiting_.wait) {
+              lock_waiting_.wait(held, pause);
+            } else {
+              std::this_thread::sleep_for(pause);
+            }
+          },
+      .ended =
+          [this] {
+            if (lock_waiting_.ended) lock_waiting_.ended();
+            in_lock_wait_ = false;
+          },
+  };
+}
+
 void FileHandler::begin_transaction(const std::vector<int>& handles) {
   if (transaction_) throw std::logic_error("A transaction is running already.");
   release_locks();
@@ -176,21 +211,34 @@ void FileHandler::begin_transaction(const std::vector<int>& handles) {
   }
   if (members.empty()) return;
 
+  std::string_view at;  // the file in hand
   try {
+    std::vector<std::pair<std::string_view, std::string>> schemas;
     for (int count = 0; const auto& [name, file] : members) {
+      at = name;
       // SQLite commits all files attached to one connection together, provided that its main database is a real file.
       const std::string schema = count++ == 0 ? "main" : "file" + std::to_string(count);
       if (transaction_) {
+        transaction_->await(name);
         transaction_->attach(file->location().data_part(), schema);
       } else {
-        transaction_ = std::make_unique<Database>(file->location().data_part(), [this] { yield_to_writers(nullptr); });
+        transaction_ = std::make_unique<Database>(file->location().data_part(), name, waiting_for_lock(nullptr));
       }
       transaction_->execute(join("PRAGMA ", schema, kTransactionCache));
       file->join(*transaction_, schema);
+      schemas.emplace_back(name, schema);
     }
-    transaction_->execute("BEGIN IMMEDIATE");
-  } catch (const Failure&) {
+    // One file after the other, so that a wait can say for which.
+    transaction_->execute("BEGIN");
+    for (const auto& [name, schema] : schemas) {
+      at = name;
+      transaction_->await(std::string(name));
+      RecordTables::lock_for_writing(*transaction_, schema);
+    }
+  } catch (Failure& failure) {
     end_transaction();
+    if (failure.file_name.empty()) failure.file_name = at;
+    if (failure.request.empty()) failure.request = "lock for a change";
     throw;
   }
 }
@@ -198,10 +246,16 @@ void FileHandler::begin_transaction(const std::vector<int>& handles) {
 void FileHandler::commit_transaction() {
   if (!transaction_) return;
   if (transaction_spoilt_) throw Failure(Error::kInputOutput, "", "A request of the transaction failed.");
-  for (auto& [handle, file] : files_) {
-    if (file->joined()) file->prepare_commit();
+  try {
+    for (auto& [handle, file] : files_) {
+      if (file->joined()) file->prepare_commit();
+    }
+    transaction_->execute("COMMIT");
+  } catch (Failure& failure) {
+    if (failure.file_name.empty()) failure.file_name = one_of(transaction_writes_);
+    if (failure.request.empty()) failure.request = "save";
+    throw;
   }
-  transaction_->execute("COMMIT");
   end_transaction(true);
 }
 
@@ -209,6 +263,7 @@ void FileHandler::end_transaction(bool committed) noexcept {
   for (auto& [handle, file] : files_) file->leave(committed);
   transaction_.reset();
   transaction_spoilt_ = false;
+  transaction_writes_.clear();
 }
 
 }  // namespace kavlo

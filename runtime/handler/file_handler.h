@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ std::string operator_file_part(std::string_view oper_code);
 //   that is given a definition counts a file of another record length or other keys as damaged.
 // - A write to a permanent file is on disk when its request, or its transaction's commit, returns.
 // - Reads hold a lock for some milliseconds beyond their request: call `release_locks` before waiting for anything.
+// - A request that has to wait for another workstation's lock lets go of this program's other locks, and waits as
+//   `on_lock_wait` says. Error 68 names the file that it waited for.
 class FileHandler {
  public:
   FileHandler() = default;
@@ -32,6 +35,9 @@ class FileHandler {
 
   // `data_path` is put in front of every file name.
   void sign_on(std::string data_path, std::string oper_code);
+
+  // What the program shows and asks while a request waits for a lock. Its `wait` is told the file's name.
+  void on_lock_wait(LockWaiting waiting) { lock_waiting_ = std::move(waiting); }
 
   // Performs the block's request and sets its status.
   void lib_file_request(RequestBlock& block);
@@ -59,11 +65,15 @@ class FileHandler {
   Status create(RequestBlock& block);
   void close(RequestBlock& block);
   void yield_to_writers(const OpenFile* waiting) noexcept;
+  LockWaiting waiting_for_lock(const OpenFile* waiting);
 
   std::string data_path_;
   std::string oper_code_;
+  LockWaiting lock_waiting_;
+  bool in_lock_wait_ = false;
   std::unique_ptr<Database> transaction_;  // declared before the files, whose statements must go first
   bool transaction_spoilt_ = false;
+  std::set<std::string> transaction_writes_;  // the names of the files that the transaction has written to
   std::map<int, std::unique_ptr<OpenFile>> files_;
   int last_handle_ = 0;
   std::chrono::steady_clock::time_point burst_ends_;

@@ -27,7 +27,7 @@ void OpenFile::create(const FileLocation& location, const FileDefinition& defini
   remove_file(location.data_part() + "-journal");
   Descriptor(location.data_part(), O_WRONLY | O_CREAT | O_EXCL).close();
 
-  Database database(location.data_part(), [] {});
+  Database database(location.data_part(), location.name, {});
   database.execute(pragmas_for(location, "main"));
   RecordTables::create(database, definition);
   replace_file(location.index_part(), definition.to_block(),
@@ -35,10 +35,10 @@ void OpenFile::create(const FileLocation& location, const FileDefinition& defini
 }
 
 OpenFile::OpenFile(FileLocation location, FileDefinition definition,
-                   const std::function<void(const OpenFile&)>& while_waiting)
+                   const std::function<LockWaiting(const OpenFile&)>& waiting_for)
     : location_(std::move(location)),
       definition_(std::move(definition)),
-      database_(location_.data_part(), [this, while_waiting] { while_waiting(*this); }),
+      database_(location_.data_part(), location_.name, waiting_for(*this)),
       own_tables_(database_, "main", definition_) {
   database_.execute(pragmas_for(location_, "main"));
 }

@@ -27,8 +27,9 @@ class OpenFile {
  public:
   static void create(const FileLocation& location, const FileDefinition& definition);
 
-  // `while_waiting` is told when this file has to wait for a lock.
-  OpenFile(FileLocation location, FileDefinition definition, const std::function<void(const OpenFile&)>& while_waiting);
+  // `waiting_for` gives what is done while this file waits for a lock.
+  OpenFile(FileLocation location, FileDefinition definition,
+           const std::function<LockWaiting(const OpenFile&)>& waiting_for);
 
   [[nodiscard]] const FileLocation& location() const { return location_; }
   [[nodiscard]] const FileDefinition& definition() const { return definition_; }

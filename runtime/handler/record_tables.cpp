@@ -58,6 +58,10 @@ void RecordTables::create(Database& database, const FileDefinition& definition) 
   database.execute("COMMIT");
 }
 
+void RecordTables::lock_for_writing(Database& database, const std::string& schema) {
+  Statement(database, join("UPDATE ", schema, ".header SET last_number = last_number WHERE 0")).run();
+}
+
 RecordTables::RecordTables(Database& database, const std::string& schema, const FileDefinition& definition)
     : definition_(definition),
       read_header_(database, join("SELECT definition, last_number FROM ", schema, ".header")),

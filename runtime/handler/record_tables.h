@@ -29,6 +29,9 @@ class RecordTables {
  public:
   static void create(Database& database, const FileDefinition& definition);
 
+  // Takes the write lock of the file that is `schema` for the transaction that the database is in, changing nothing.
+  static void lock_for_writing(Database& database, const std::string& schema);
+
   // Error 54 unless `schema` holds a file of this definition. The database and the definition must outlive the tables.
   RecordTables(Database& database, const std::string& schema, const FileDefinition& definition);
 

@@ -11,6 +11,9 @@
 namespace kavlo {
 namespace {
 
+// As much as the status line has room for in "Another workstation is using ...; waiting."
+constexpr std::size_t kLongestHeld = 40;
+
 // An empty block when there is no chain file; `fault` tells why one that is there cannot be read.
 ChainBlock read_chain_file(const std::string& path, std::optional<Failure>& fault) {
   try {
@@ -130,7 +133,8 @@ void Program::wait_for_lock(std::string_view held, std::chrono::milliseconds pau
     std::this_thread::sleep_for(pause);
     return;
   }
-  if (!lock_message_) lock_message_.emplace(console_, held);
+  // The files of a change that is being saved are named together, and all of them may not fit on the line.
+  if (!lock_message_) lock_message_.emplace(console_, held.size() <= kLongestHeld ? held : "a file of this change");
   if (console_.wait_key_for(pause) == Key::kEsc) throw Failure(Error::kFileBusy, "", "The wait for it was given up.");
 }
 

@@ -25,10 +25,11 @@ bool steers_a_path(std::string_view name) {
 }
 
 // "ARTRANS", "ARHIST or ARTRANS", "ARHIST, ARTRANS or ARTRSHST".
-std::string one_of(const std::set<std::string>& names) {
+template <typename Files>
+std::string one_of(const Files& files) {
   std::string text;
-  for (std::size_t count = 0; const std::string& name : names) {
-    if (count++ > 0) text += count == names.size() ? " or " : ", ";
+  for (std::size_t count = 0; const auto& [name, file] : files) {
+    if (count++ > 0) text += count == files.size() ? " or " : ", ";
     text += name;
   }
   return text;
@@ -110,8 +111,6 @@ Status FileHandler::perform(RequestBlock& block) {
   if (transaction_ && is_write(block.request_code) && !file.location().is_work_file) {
     if (!file.joined()) throw std::logic_error(block.file_name + " was written outside the running transaction.");
     if (transaction_spoilt_) throw Failure(Error::kInputOutput, "", "An earlier request of the transaction failed.");
-    transaction_writes_.insert(file.location().name);
-    transaction_->await(one_of(transaction_writes_));
   }
   return file.perform(block);
 }
@@ -235,6 +234,9 @@ void FileHandler::begin_transaction(const std::vector<int>& handles) {
       transaction_->await(std::string(name));
       RecordTables::lock_for_writing(*transaction_, schema);
     }
+    // From now on, SQLite may have to wait for readers of any of them, and does not say which.
+    transaction_files_ = one_of(members);
+    transaction_->await(transaction_files_);
   } catch (Failure& failure) {
     end_transaction();
     if (failure.file_name.empty()) failure.file_name = at;
@@ -252,7 +254,7 @@ void FileHandler::commit_transaction() {
     }
     transaction_->execute("COMMIT");
   } catch (Failure& failure) {
-    if (failure.file_name.empty()) failure.file_name = one_of(transaction_writes_);
+    if (failure.file_name.empty()) failure.file_name = transaction_files_;
     if (failure.request.empty()) failure.request = "save";
     throw;
   }
@@ -263,7 +265,7 @@ void FileHandler::end_transaction(bool committed) noexcept {
   for (auto& [handle, file] : files_) file->leave(committed);
   transaction_.reset();
   transaction_spoilt_ = false;
-  transaction_writes_.clear();
+  transaction_files_.clear();
 }
 
 }  // namespace kavlo

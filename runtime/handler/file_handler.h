@@ -3,7 +3,6 @@
 #include <chrono>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +72,7 @@ class FileHandler {
   bool in_lock_wait_ = false;
   std::unique_ptr<Database> transaction_;  // declared before the files, whose statements must go first
   bool transaction_spoilt_ = false;
-  std::set<std::string> transaction_writes_;  // the names of the files that the transaction has written to
+  std::string transaction_files_;  // the names of its files, for the operator
   std::map<int, std::unique_ptr<OpenFile>> files_;
   int last_handle_ = 0;
   std::chrono::steady_clock::time_point burst_ends_;

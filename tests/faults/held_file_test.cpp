@@ -16,22 +16,24 @@ using std::chrono::steady_clock;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr std::string_view kWaiting = "Another workstation is using ARTRANS; waiting.";
+std::string waiting_for(std::string_view held) { return join("Another workstation is using ", held, "; waiting."); }
 
 // What the operator sees well within a tenth of a second; a busy machine that runs the tests side by side is allowed
 // more.
 constexpr auto kAtOnce = std::chrono::seconds(2);
 
-// Another workstation's hold on a file, taken straight through SQLite.
+// Another workstation's hold on ARTRANS, taken straight through SQLite.
 struct Hold {
   std::string_view name;
   std::string_view statements;  // to take it
-  std::string_view request;     // what the change is doing when it has to wait
+  std::string_view held;        // what a change of the transaction patch screen waits for
+  std::string_view request;     // and what it is doing
 };
 
-const Hold kWriting{"writing", "BEGIN IMMEDIATE", "lock for a change"};
-const Hold kReading{"reading", "BEGIN; SELECT count(*) FROM header", "save"};
-const Hold kWholly{"holding wholly", "BEGIN EXCLUSIVE", "open"};
+// A change is locked out file by file, but a reader of any of its files holds up its saving.
+const Hold kWriting{"writing", "BEGIN IMMEDIATE", "ARTRANS", "lock for a change"};
+const Hold kReading{"reading", "BEGIN; SELECT count(*) FROM header", "ARHIST, ARTRANS or ARTRSHST", "save"};
+const Hold kWholly{"holding wholly", "BEGIN EXCLUSIVE", "ARTRANS", "open"};
 
 class HeldFileTest : public testing::Test {
  protected:
@@ -74,15 +76,15 @@ TEST_F(HeldFileTest, AChangeWaitsWithAMessageAndEscGivesUpAtOnceWithNothingWritt
     const auto txnpatch = txnpatch_deleting();
     hold(how);
     txnpatch->type("Y");
-    ASSERT_TRUE(txnpatch->shows(kWaiting));
+    ASSERT_TRUE(txnpatch->shows(waiting_for(how.held)));
     EXPECT_TRUE(txnpatch->shows("Trans desc    Posters"));  // the screen beneath stays
 
     const auto pressed = steady_clock::now();
     txnpatch->type("<Esc>");
     ASSERT_TRUE(txnpatch->shows("Error 68"));
     EXPECT_LT(steady_clock::now() - pressed, kAtOnce);
-    const Lines report{"Another workstation is holding the file.", "The wait for it was given up.", "File:     ARTRANS",
-                       join("Request:  ", how.request)};
+    const Lines report{"Another workstation is holding the file.", "The wait for it was given up.",
+                       join("File:     ", how.held), join("Request:  ", how.request)};
     for (const std::string& text : report) EXPECT_TRUE(txnpatch->shows(text));
     EXPECT_THAT(txnpatch->screen(), Not(HasSubstr("locked")));
     let_go();
@@ -101,7 +103,7 @@ TEST_F(HeldFileTest, AChangeGoesOnWhenTheFileIsLetGo) {
     const auto txnpatch = txnpatch_deleting();
     hold(how);
     txnpatch->type("Y");
-    ASSERT_TRUE(txnpatch->shows(kWaiting));
+    ASSERT_TRUE(txnpatch->shows(waiting_for(how.held)));
 
     let_go();
     EXPECT_TRUE(txnpatch->wait_until([&] { return txnpatch->screen().find("Another") == std::string::npos; }));
@@ -110,6 +112,23 @@ TEST_F(HeldFileTest, AChangeGoesOnWhenTheFileIsLetGo) {
     txnpatch->type("<Esc>");
     EXPECT_EQ(txnpatch->finish(), EXIT_SUCCESS);
   }
+}
+
+// The balancing program saves into five files, too many to name on the status line.
+TEST_F(HeldFileTest, ASaveIntoManyFilesWaitsWithAShorterMessageAndNamesThemAllInTheError) {
+  office.load("ARINVBAL", {"000700001      40.00261201"});
+  const Lines balances = office.dump("ARINVBAL");
+  Process rebalinv(office, "REBALINV", office.sign_on());
+  rebalinv.type("E<F4>7<Enter>1<F9><F2><Enter>100");
+  hold(kReading);
+  rebalinv.type("<F9>");
+  ASSERT_TRUE(rebalinv.shows(waiting_for("a file of this change")));
+
+  rebalinv.type("<Esc>");
+  EXPECT_TRUE(rebalinv.shows("File:     ARHIST, ARINVBAL, ARTRANS, ARTRSHST or ARUFIX"));
+  EXPECT_TRUE(rebalinv.shows("Request:  save"));
+  let_go();
+  EXPECT_EQ(office.dump("ARINVBAL"), balances);
 }
 
 // A report that starts on a file held wholly cannot even read it. While it waits, its screen is kept up to date.
@@ -121,12 +140,12 @@ TEST_F(HeldFileTest, AReportThatWaitsToStartIsRedrawnAndEndsAtOnceOnCtrlC) {
     chain.report_options = "P";
     Process daybook(office, "DAYBOOK", chain);
     if (after_the_message) {
-      ASSERT_TRUE(daybook.shows(kWaiting));
+      ASSERT_TRUE(daybook.shows(waiting_for(kWholly.held)));
       EXPECT_TRUE(daybook.shows("<Esc>=Give up"));
       daybook.resize(24, 80);
       EXPECT_TRUE(daybook.shows("at least 80 x 25"));
       daybook.resize(25, 80);
-      EXPECT_TRUE(daybook.shows(kWaiting));
+      EXPECT_TRUE(daybook.shows(waiting_for(kWholly.held)));
     } else {
       ASSERT_TRUE(daybook.settle());
     }
@@ -147,7 +166,7 @@ TEST_F(HeldFileTest, AReportThatIsGivenUpOnNamesTheFileAndGoesBackToTheMenu) {
   ChainBlock chain = office.sign_on();
   chain.report_options = "P";
   Process daybook(office, "DAYBOOK", chain);
-  ASSERT_TRUE(daybook.shows(kWaiting));
+  ASSERT_TRUE(daybook.shows(waiting_for(kWholly.held)));
   daybook.type("<Esc>");
   for (const char* text : {"Error 68", "The wait for it was given up.", "File:     ARTRANS", "Request:  open"}) {
     EXPECT_TRUE(daybook.shows(text));

@@ -77,6 +77,7 @@ bool Database::in_transaction() const { return sqlite3_get_autocommit(connection
 
 void Database::roll_back() noexcept {
   if (in_transaction()) sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  end_wait();
 }
 
 // SQLite calls this, and nothing may be thrown through it: what ends the wait is kept until SQLite has come back.

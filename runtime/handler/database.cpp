@@ -11,12 +11,9 @@
 namespace kavlo {
 namespace {
 
-constexpr std::chrono::seconds kLockPatience{30};
-
 // A lock that another workstation holds for a moment is had at once; one held longer is tried for less often.
 constexpr std::chrono::milliseconds kShortWait{100};
 constexpr std::chrono::milliseconds kShortWaitPause{2};
-constexpr std::chrono::milliseconds kLongWaitPause{20};
 
 // An absolute path cannot be mistaken for one of SQLite's special names. With the folder's links resolved, SQLite can
 // be told to follow none: others who may write to the folder could have planted one under the file's own name.

@@ -13,6 +13,11 @@ struct sqlite3_stmt;
 
 namespace kavlo {
 
+// How long a request waits for a lock that another workstation holds before it is error 68, and how often it looks
+// again once the wait has lasted.
+constexpr std::chrono::seconds kLockPatience{30};
+constexpr std::chrono::milliseconds kLongWaitPause{20};
+
 // What is done while a request waits for a lock that another workstation holds.
 struct LockWaiting {
   // Called again and again, from inside SQLite, with what is waited for; it may take up to `pause` and must make no

@@ -136,7 +136,11 @@ Status FileHandler::create(RequestBlock& block) {
   close(block);
   const std::optional<FileDefinition> definition = FileDefinition::from_block(block.file_definition);
   if (!definition) throw Failure(Error::kBadDictionaryEntry);
-  OpenFile::create(locate(block.file_name), *definition);
+  const FileLocation location = locate(block.file_name);
+  // The same operator may be signed on in another window, and make the same work file meanwhile: each program must open
+  // the file that it made.
+  const std::optional<Descriptor> making_alone = take_work_file(location);
+  OpenFile::create(location, *definition);
   return open(block);
 }
 
@@ -170,6 +174,35 @@ void FileHandler::close_all() {
 void FileHandler::abandon_locks() noexcept {
   end_transaction();
   for (auto& [handle, file] : files_) file->abandon_burst();
+}
+
+std::optional<Descriptor> FileHandler::take_work_file(const FileLocation& location) {
+  if (!location.is_work_file) return std::nullopt;
+  Descriptor lock = Descriptor::open_own(location.folder + location.name + ".LOCK", Writing::kInPlace);
+  if (!take_alone(lock)) wait_for_work_file(location.name, lock);
+  return lock;
+}
+
+void FileHandler::wait_for_work_file(const std::string& name, const Descriptor& lock) {
+  struct WaitEnds {
+    ~WaitEnds() {
+      if (waiting.ended) waiting.ended();
+    }
+    const LockWaiting& waiting;
+  } wait_ends{lock_waiting_};
+
+  const auto since = std::chrono::steady_clock::now();
+  while (!take_alone(lock)) {
+    if (std::chrono::steady_clock::now() - since >= kLockPatience) {
+      throw Failure(Error::kFileBusy, "", "It was not let go of within 30 seconds.");
+    }
+    release_locks();  // the other program may be waiting for one of ours
+    if (lock_waiting_.wait) {
+      lock_waiting_.wait(name, kLongWaitPause);
+    } else {
+      std::this_thread::sleep_for(kLongWaitPause);
+    }
+  }
 }
 
 // Whoever holds the lock that we want may be waiting for one of ours.

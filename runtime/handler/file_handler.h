@@ -3,10 +3,12 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "runtime/handler/open_file.h"
 #include "runtime/handler/request_block.h"
 
@@ -26,6 +28,8 @@ std::string operator_file_part(std::string_view oper_code);
 // - Reads hold a lock for some milliseconds beyond their request: call `release_locks` before waiting for anything.
 // - A request that has to wait for another workstation's lock lets go of this program's other locks, and waits as
 //   `on_lock_wait` says. Error 68 names the file that it waited for.
+// - A work file is made by one program at a time, under a lock of its own in NAME.LOCK beside it, and the program that
+//   made it opens what it made. Another program waits for that lock as for any other.
 class FileHandler {
  public:
   FileHandler() = default;
@@ -65,6 +69,8 @@ class FileHandler {
   void close(RequestBlock& block);
   void yield_to_writers(const OpenFile* waiting) noexcept;
   LockWaiting waiting_for_lock(const OpenFile* waiting);
+  [[nodiscard]] std::optional<Descriptor> take_work_file(const FileLocation& location);
+  void wait_for_work_file(const std::string& name, const Descriptor& lock);
 
   std::string data_path_;
   std::string oper_code_;

@@ -69,6 +69,15 @@ class SharedPrinterTest : public testing::Test {
   Office office;
 };
 
+// The lines with totals, in order.
+std::vector<std::string> totals(const std::string& paper) {
+  std::vector<std::string> lines;
+  for (const std::string& line : lines_of(paper)) {
+    if (line.find("Totals for") != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
 struct SharedFile {
   std::string_view name;
   std::string second_operator;
@@ -96,6 +105,21 @@ TEST_F(SharedPrinterTest, TwoJournalsPrintedAtOnceComeOutWholeOneAfterTheOther) 
     EXPECT_EQ(second.finish(), 0);
     EXPECT_EQ(page_numbers(read_file(paper).value_or("")), whole_printouts(2, pages));
   }
+}
+
+// One operator signed on in two windows has one journal work file, which each run fills afresh from the charges.
+TEST_F(SharedPrinterTest, TheSameOperatorsJournalsStartedAtOnceInTwoWindowsEachAddUpAsOneAlone) {
+  Process alone(office, "DAYBOOK", journal_for("101"), {{"KAVLO_PRINTER", office.path("alone")}});
+  EXPECT_EQ(alone.finish(), 0);
+  const std::vector<std::string> expected = totals(read_file(office.path("alone")).value_or(""));
+  ASSERT_FALSE(expected.empty());
+
+  Process first(office, "DAYBOOK", journal_for("101"), {{"KAVLO_PRINTER", office.path("first")}});
+  Process second(office, "DAYBOOK", journal_for("101"), {{"KAVLO_PRINTER", office.path("second")}});
+  EXPECT_EQ(first.finish(), 0);
+  EXPECT_EQ(second.finish(), 0);
+  EXPECT_EQ(totals(read_file(office.path("first")).value_or("")), expected);
+  EXPECT_EQ(totals(read_file(office.path("second")).value_or("")), expected);
 }
 
 // The printer is a pipe that the test reads only when it chooses, so the first journal holds it for as long as that.

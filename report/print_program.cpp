@@ -103,6 +103,15 @@ void PrintProgram::printer_error_retry(const Failure& failure) {
   show_print_prompt();
 }
 
+std::optional<Descriptor> PrintProgram::take_for_this_run(std::string_view lock_name, std::string_view what) {
+  Descriptor lock = Descriptor::open_own(join(chain().data_path, lock_name), Writing::kInPlace);
+  if (!console().wait_for_other_workstation(what, [&lock] { return take_alone(lock); })) {
+    set_operator_stop();
+    return std::nullopt;
+  }
+  return lock;
+}
+
 void PrintProgram::clear_report_common() {
   chain().report_options.clear();
   chain().report_extra.clear();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "datafiles/books.h"
+#include "platform/files.h"
 #include "report/print_capture.h"
 #include "report/print_options.h"
 #include "report/report_output.h"
@@ -75,6 +76,10 @@ class PrintProgram : public Program {
 
   // On a network, sends what was captured to its queue. It closes the output, if that is still open.
   void release_network_print(Recapture recapture);
+
+  // Takes the lock file of that name in the books for this run alone, while other workstations wait to have `what`.
+  // Nothing when the operator gives up on the wait, which then counts as the operator's Esc.
+  [[nodiscard]] std::optional<Descriptor> take_for_this_run(std::string_view lock_name, std::string_view what);
 
   [[nodiscard]] Books& books() { return books_; }
 

@@ -30,20 +30,12 @@ constexpr std::string_view kListLock = "PURGLIST.LOCK";
 Purglist::Purglist(const Platform& platform) : ReportProgram(platform, kStyle) {}
 
 void Purglist::open_files() {
-  if (!take_the_list()) return;
+  std::optional<Descriptor> lock = take_for_this_run(kListLock, "the removed receipts list");
+  if (!lock) return;
+  list_lock_.emplace(std::move(*lock));
   araudit_.open();
   client_.open_if_present();
   summary_.open();
-}
-
-bool Purglist::take_the_list() {
-  Descriptor lock = Descriptor::open_own(join(chain().data_path, kListLock), Writing::kInPlace);
-  if (!console().wait_for_other_workstation("the removed receipts list", [&lock] { return take_alone(lock); })) {
-    set_operator_stop();
-    return false;
-  }
-  list_lock_.emplace(std::move(lock));
-  return true;
 }
 
 void Purglist::print_report() {

@@ -33,7 +33,6 @@ class Purglist : public ReportProgram {
   void after_report() override;
   void remove_work_files() override { summary_.delete_gl_work_files(); }
 
-  [[nodiscard]] bool take_the_list();
   void print_removed_line();
   void print_removed_total();
 

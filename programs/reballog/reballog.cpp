@@ -38,17 +38,10 @@ void Reballog::read_report_options() {
 
 // The file does not exist before the first change; the list is then empty.
 void Reballog::open_files() {
-  if (take_the_list()) arufix_.open_if_present();
-}
-
-bool Reballog::take_the_list() {
-  Descriptor lock = Descriptor::open_own(join(chain().data_path, kListLock), Writing::kInPlace);
-  if (!console().wait_for_other_workstation("the balancing audit list", [&lock] { return take_alone(lock); })) {
-    set_operator_stop();
-    return false;
-  }
-  list_lock_.emplace(std::move(lock));
-  return true;
+  std::optional<Descriptor> lock = take_for_this_run(kListLock, "the balancing audit list");
+  if (!lock) return;
+  list_lock_.emplace(std::move(*lock));
+  arufix_.open_if_present();
 }
 
 void Reballog::print_report() {

@@ -30,7 +30,6 @@ class Reballog : public ReportProgram {
   std::string choose_next_program() override;
   void before_hand_over() override;
 
-  [[nodiscard]] bool take_the_list();
   void show_audit_progress();
   void mark_listed_records();
 

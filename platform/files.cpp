@@ -119,8 +119,6 @@ Descriptor Descriptor::open_own(const std::string& path, Writing writing) {
   if (fstat(number, &status) != 0) throw Failure::from_errno(errno, path);
   if (!S_ISREG(status.st_mode)) throw not_own_file(path, "It is not a plain file");
   if (status.st_nlink != 1) throw not_own_file(path, "It has another name as well");
-  // Only now, so that what was refused keeps its content.
-  if (writing == Writing::kAfresh && ftruncate(number, 0) != 0) throw Failure::from_errno(errno, path);
   return file;
 }
 

@@ -9,7 +9,7 @@
 namespace kavlo {
 
 // How a program writes a file of its own in a folder that others write to as well.
-enum class Writing { kInPlace, kAfresh, kAppending };
+enum class Writing { kInPlace, kAppending };
 
 // An open file of the operating system. Every failure is a Failure that names it.
 class Descriptor {

@@ -77,6 +77,15 @@ FileLocation FileHandler::locate(std::string_view file_name) const {
   return location;
 }
 
+// A work file is known to the operator by the name that it has in the books, such as ARGLT101.
+std::string FileHandler::own_name(std::string_view file_name) const {
+  try {
+    return locate(file_name).name;
+  } catch (const Failure&) {
+    return std::string(file_name);
+  }
+}
+
 void FileHandler::lib_file_request(RequestBlock& block) {
   if (std::chrono::steady_clock::now() >= burst_ends_) release_locks();
   try {
@@ -85,7 +94,7 @@ void FileHandler::lib_file_request(RequestBlock& block) {
     const auto file = files_.find(block.handle);
     if (file != files_.end()) file->second->abandon_burst();
     transaction_spoilt_ = transaction_ != nullptr;
-    failure.file_name = file != files_.end() ? file->second->location().name : block.file_name;
+    failure.file_name = file != files_.end() ? file->second->location().name : own_name(block.file_name);
     failure.request = name_of(block.request_code);
     throw;
   }

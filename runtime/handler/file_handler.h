@@ -69,6 +69,7 @@ class FileHandler {
   void close(RequestBlock& block);
   void yield_to_writers(const OpenFile* waiting) noexcept;
   LockWaiting waiting_for_lock(const OpenFile* waiting);
+  [[nodiscard]] std::string own_name(std::string_view file_name) const;
   [[nodiscard]] std::optional<Descriptor> take_work_file(const FileLocation& location);
   void wait_for_work_file(const std::string& name, const Descriptor& lock);
 

@@ -178,5 +178,22 @@ TEST_F(HeldFileTest, AReportThatIsGivenUpOnNamesTheFileAndGoesBackToTheMenu) {
   EXPECT_EQ(office.printed(), "");
 }
 
+// The same operator's other window is making the journal's work file.
+TEST_F(HeldFileTest, AWaitForAWorkFileThatIsGivenUpOnNamesItAsItIsInTheBooks) {
+  const Descriptor other_window = Descriptor::open_own(office.books_path("ARJRN101.LOCK"), Writing::kInPlace);
+  ASSERT_TRUE(take_alone(other_window));
+  ChainBlock chain = office.sign_on();
+  chain.report_options = "P";
+  Process daybook(office, "DAYBOOK", chain);
+  ASSERT_TRUE(daybook.shows(waiting_for("ARJRN101")));
+  daybook.type("<Esc>");
+  for (const char* text : {"Error 68", "The wait for it was given up.", "File:     ARJRN101", "Request:  create"}) {
+    EXPECT_TRUE(daybook.shows(text));
+  }
+  daybook.type(" ");
+  daybook.finish();
+  EXPECT_EQ(daybook.loaded(), "RCVPANEL");
+}
+
 }  // namespace
 }  // namespace kavlo

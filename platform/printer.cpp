@@ -198,6 +198,8 @@ class ReportFileSink : public Sink {
     }
   }
 
+  bool keeps_an_unfinished_run() const override { return false; }
+
  private:
   static Descriptor start_draft(const std::string& path) {
     // The report file is refused where writing into it would be, with what it holds untouched, and its permissions

@@ -19,6 +19,10 @@ class Sink {
 
   virtual void close(Durability durability) = 0;
 
+  // Whether what a run wrote before it stopped short of its end is worth having all the same. What reached the printer
+  // is on its paper; a report file that a run did not finish would take the place of the last whole one.
+  [[nodiscard]] virtual bool keeps_an_unfinished_run() const { return true; }
+
   // Whether the printer is this printout's alone from now until the close, as it must be before the first byte goes
   // out; false while another printout has it. What is not shared needs nobody's leave.
   [[nodiscard]] virtual bool take_printer() { return true; }

@@ -67,6 +67,11 @@ void PrintProgram::close_output(Durability durability) {
   handle_table().release_file_number(std::exchange(report_channel_, 0), chain());
 }
 
+void PrintProgram::close_unfinished_output() {
+  output_.close_unfinished();
+  handle_table().release_file_number(std::exchange(report_channel_, 0), chain());
+}
+
 void PrintProgram::close_down() {
   close_output(Durability::kCached);
   remove_work_files();
@@ -130,7 +135,7 @@ void PrintProgram::release_network_print(Recapture recapture) {
 
 void PrintProgram::close_down_at_once() {
   try {
-    close_output(Durability::kCached);
+    close_unfinished_output();
   } catch (...) {
     // What had not gone out by now is dropped, as nobody is left to see to the printer.
   }
@@ -142,7 +147,7 @@ void PrintProgram::exit_point() {
   ++error_pass_;
   if (error_pass_ == 1) {
     try {
-      close_output(Durability::kCached);
+      close_unfinished_output();
     } catch (const ResumeAtExit&) {
       // Giving up on the printer is no reason to give up on the menu.
     }

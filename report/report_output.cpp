@@ -27,6 +27,12 @@ void ReportOutput::close(Durability durability) {
   sink_.reset();
 }
 
+void ReportOutput::close_unfinished() {
+  if (sink_ && sink_->keeps_an_unfinished_run()) return close(Durability::kCached);
+  sink_.reset();
+  pending_.clear();
+}
+
 void ReportOutput::print(std::string_view text) {
   if (!sink_) throw std::logic_error("The report output is not open.");
   while (!text.empty()) {

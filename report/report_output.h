@@ -26,6 +26,10 @@ class ReportOutput {
   // Closing a closed output does nothing.
   void close(Durability durability);
 
+  // For a run that stops short of its end: it closes as `close` does where what went out is kept, and otherwise drops
+  // the output, so that the last whole report stays.
+  void close_unfinished();
+
   // Without a line end, and with one.
   void print(std::string_view text);
   void print_line(std::string_view text = {});

@@ -10,16 +10,19 @@ namespace kavlo {
 // One fault, lying in wait in a real program. See injector/injector.cpp for the kinds.
 class Fault {
  public:
-  Fault(const Office& office, std::string kind, int call)
-      : trigger_(office.path("trigger")), kind_(std::move(kind)), call_(call) {
+  // With `file`, only the calls on a file whose path holds it count, its plain writes among them.
+  Fault(const Office& office, std::string kind, int call, std::string file = {})
+      : trigger_(office.path("trigger")), kind_(std::move(kind)), call_(call), file_(std::move(file)) {
     std::filesystem::remove(trigger_);
   }
 
   [[nodiscard]] Environment environment() const {
-    return {{"LD_PRELOAD", KAVLO_INJECTOR},
-            {"FAULT_TRIGGER", trigger_},
-            {"FAULT_KIND", kind_},
-            {"FAULT_AT", std::to_string(call_)}};
+    Environment environment{{"LD_PRELOAD", KAVLO_INJECTOR},
+                            {"FAULT_TRIGGER", trigger_},
+                            {"FAULT_KIND", kind_},
+                            {"FAULT_AT", std::to_string(call_)}};
+    if (!file_.empty()) environment.emplace("FAULT_FILE", file_);
+    return environment;
   }
 
   // The calls count from now on.
@@ -31,6 +34,7 @@ class Fault {
   std::string trigger_;
   std::string kind_;
   int call_;
+  std::string file_;
 };
 
 }  // namespace kavlo

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -109,6 +111,28 @@ TEST_F(ToldToGoTest, AReportHeldByAPrinterThatTakesNothingGoesAtOnce) {
     EXPECT_FALSE(office.has_file("ARJRN101"));
     EXPECT_EQ(daybook.loaded(), "");
     EXPECT_TRUE(daybook.terminal_restored());
+  }
+}
+
+// Told to go halfway through a report to the screen, the journal leaves the operator's last whole report in place.
+TEST_F(ToldToGoTest, AReportToTheScreenThatIsCutOffKeepsTheLastWholeOne) {
+  print_a_long_journal();
+  chain.report_options = "S";
+  const std::string last_report = "The last whole report\n";
+  std::ofstream(office.books_path("REPORT.101")) << last_report;
+
+  for (const int write : {1, 3}) {
+    SCOPED_TRACE(write == 1 ? "at its first piece" : "at its third");
+    const Fault fault(office, "term", write, "REPORT.101.new");
+    fault.arm();
+    Process daybook(office, "DAYBOOK", chain, fault.environment());
+    EXPECT_EQ(daybook.finish(), EXIT_FAILURE);
+    EXPECT_TRUE(fault.has_struck());
+    EXPECT_TRUE(read_file(office.books_path("REPORT.101")) == last_report) << "The last report was replaced";
+    for (const auto& entry : std::filesystem::directory_iterator(office.books_path())) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with("REPORT.101.")) << entry.path();
+    }
+    EXPECT_EQ(daybook.loaded(), "");
   }
 }
 

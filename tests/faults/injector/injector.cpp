@@ -6,6 +6,7 @@
 //   error  this one call fails with an input/output error
 //   full   this and every later write fails for lack of space
 //   term   the process is sent SIGTERM at this and every later call, which go on
+// With FAULT_FILE, only the calls on a file whose path holds that text count, and plain writes count as well.
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -44,18 +46,38 @@ bool strikes(const std::function<void()>& tear = nullptr) {
   return kind == "full" ? tear != nullptr : calls == fatal_call;
 }
 
+std::string path_of(int file) {
+  char path[4096];
+  const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), path, sizeof path);
+  return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
+}
+
+bool counts(const std::string& path) {
+  const char* chosen = std::getenv("FAULT_FILE");
+  return chosen == nullptr || path.find(chosen) != std::string::npos;
+}
+
+bool counts(int file) { return std::getenv("FAULT_FILE") == nullptr || counts(path_of(file)); }
+
 }  // namespace
 
 extern "C" {
 
-ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t offset) {
-  const auto write = original(pwrite64, "pwrite64");
-  return strikes([&] { write(file, bytes, count / 2, offset); }) ? -1 : write(file, bytes, count, offset);
+ssize_t write(int file, const void* bytes, size_t count) {
+  const auto pass_on = original(::write, "write");
+  const bool chosen = std::getenv("FAULT_FILE") != nullptr && counts(file);
+  return chosen && strikes([&] { pass_on(file, bytes, count / 2); }) ? -1 : pass_on(file, bytes, count);
 }
 
-int fsync(int file) { return strikes() ? -1 : original(fsync, "fsync")(file); }
+ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t offset) {
+  const auto write = original(pwrite64, "pwrite64");
+  return counts(file) && strikes([&] { write(file, bytes, count / 2, offset); }) ? -1
+                                                                                 : write(file, bytes, count, offset);
+}
 
-int fdatasync(int file) { return strikes() ? -1 : original(fdatasync, "fdatasync")(file); }
+int fsync(int file) { return counts(file) && strikes() ? -1 : original(fsync, "fsync")(file); }
 
-int unlink(const char* path) noexcept { return strikes() ? -1 : original(unlink, "unlink")(path); }
+int fdatasync(int file) { return counts(file) && strikes() ? -1 : original(fdatasync, "fdatasync")(file); }
+
+int unlink(const char* path) noexcept { return counts(path) && strikes() ? -1 : original(unlink, "unlink")(path); }
 }

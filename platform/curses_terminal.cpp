@@ -44,22 +44,24 @@ constexpr std::pair<int, Key> kSpecialKeys[] = {
     {KEY_F(12), Key::kF12},
 };
 
-// Terminals often send these although their descriptions say otherwise.
+// The keys that the key bars name, as xterm, the Linux console, rxvt, screen and tmux send them, in both the normal and
+// the keypad form of the cursor keys. An emulator that is told to be a VT100, say, still sends its own, which that
+// type's description lacks. A sequence that the description gives to a key that we understand stays that key.
 constexpr std::pair<const char*, int> kCommonSequences[] = {
-    {"\x1B[H", KEY_HOME}, {"\x1B[1~", KEY_HOME}, {"\x1B[F", KEY_END}, {"\x1B[4~", KEY_END}, {"\x1B[Z", KEY_BTAB},
-};
-
-// The function keys as common terminals send them. An emulator that is told to be a VT100, say, still sends its own,
-// which that type's description lacks. A sequence that the description gives to a key stays that key.
-constexpr std::pair<const char*, int> kFunctionKeySequences[] = {
-    {"\x1BOP", KEY_F(1)},     {"\x1BOQ", KEY_F(2)},     {"\x1BOR", KEY_F(3)},    {"\x1BOS", KEY_F(4)},
-    {"\x1BOT", KEY_F(5)},     {"\x1BOU", KEY_F(6)},     {"\x1BOV", KEY_F(7)},    {"\x1BOW", KEY_F(8)},
-    {"\x1BOX", KEY_F(9)},     {"\x1BOY", KEY_F(10)},    {"\x1BOZ", KEY_F(11)},   {"\x1B[11~", KEY_F(1)},
-    {"\x1B[12~", KEY_F(2)},   {"\x1B[13~", KEY_F(3)},   {"\x1B[14~", KEY_F(4)},  {"\x1B[15~", KEY_F(5)},
-    {"\x1B[17~", KEY_F(6)},   {"\x1B[18~", KEY_F(7)},   {"\x1B[19~", KEY_F(8)},  {"\x1B[20~", KEY_F(9)},
-    {"\x1B[21~", KEY_F(10)},  {"\x1B[23~", KEY_F(11)},  {"\x1B[24~", KEY_F(12)}, {"\x1B[[A", KEY_F(1)},
-    {"\x1B[[B", KEY_F(2)},    {"\x1B[[C", KEY_F(3)},    {"\x1B[[D", KEY_F(4)},   {"\x1B[[E", KEY_F(5)},
-    {"\x1B[1;2P", KEY_F(13)}, {"\x1B[1;2Q", KEY_F(14)}, {"\x1B[25~", KEY_F(13)}, {"\x1B[26~", KEY_F(14)},
+    {"\x1B[A", KEY_UP},      {"\x1B[B", KEY_DOWN},    {"\x1B[C", KEY_RIGHT},    {"\x1B[D", KEY_LEFT},
+    {"\x1BOA", KEY_UP},      {"\x1BOB", KEY_DOWN},    {"\x1BOC", KEY_RIGHT},    {"\x1BOD", KEY_LEFT},
+    {"\x1B[H", KEY_HOME},    {"\x1BOH", KEY_HOME},    {"\x1B[1~", KEY_HOME},    {"\x1B[7~", KEY_HOME},
+    {"\x1B[F", KEY_END},     {"\x1BOF", KEY_END},     {"\x1B[4~", KEY_END},     {"\x1B[8~", KEY_END},
+    {"\x1B[2~", KEY_IC},     {"\x1B[3~", KEY_DC},     {"\x1B[5~", KEY_PPAGE},   {"\x1B[6~", KEY_NPAGE},
+    {"\x1B[Z", KEY_BTAB},    {"\x1BOM", KEY_ENTER},   {"\x1BOP", KEY_F(1)},     {"\x1BOQ", KEY_F(2)},
+    {"\x1BOR", KEY_F(3)},    {"\x1BOS", KEY_F(4)},    {"\x1BOT", KEY_F(5)},     {"\x1BOU", KEY_F(6)},
+    {"\x1BOV", KEY_F(7)},    {"\x1BOW", KEY_F(8)},    {"\x1BOX", KEY_F(9)},     {"\x1BOY", KEY_F(10)},
+    {"\x1BOZ", KEY_F(11)},   {"\x1B[11~", KEY_F(1)},  {"\x1B[12~", KEY_F(2)},   {"\x1B[13~", KEY_F(3)},
+    {"\x1B[14~", KEY_F(4)},  {"\x1B[15~", KEY_F(5)},  {"\x1B[17~", KEY_F(6)},   {"\x1B[18~", KEY_F(7)},
+    {"\x1B[19~", KEY_F(8)},  {"\x1B[20~", KEY_F(9)},  {"\x1B[21~", KEY_F(10)},  {"\x1B[23~", KEY_F(11)},
+    {"\x1B[24~", KEY_F(12)}, {"\x1B[[A", KEY_F(1)},   {"\x1B[[B", KEY_F(2)},    {"\x1B[[C", KEY_F(3)},
+    {"\x1B[[D", KEY_F(4)},   {"\x1B[[E", KEY_F(5)},   {"\x1B[1;2P", KEY_F(13)}, {"\x1B[1;2Q", KEY_F(14)},
+    {"\x1B[25~", KEY_F(13)}, {"\x1B[26~", KEY_F(14)},
 };
 
 constexpr short kCursesColors[] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -187,9 +189,9 @@ class CursesTerminal : public Terminal {
     keypad(stdscr, true);
     nodelay(stdscr, true);
     set_escdelay(kEscapeDelayMilliseconds);
-    for (const auto& [sequence, code] : kCommonSequences) define_key(sequence, code);
-    for (const auto& [sequence, code] : kFunctionKeySequences) {
-      if (key_defined(sequence) == 0) define_key(sequence, code);
+    for (const auto& [sequence, code] : kCommonSequences) {
+      const int described = key_defined(sequence);
+      if (described == 0 || (described > 0 && !special_key(described))) define_key(sequence, code);
     }
     if (has_colors()) define_colors();
     switch_off_suspend();

@@ -71,18 +71,25 @@ TEST_F(TerminalTest, TakesTheSizeOfTheWindowOverLinesAndColumnsLeftInTheEnvironm
   EXPECT_TRUE(program.shows("Please make this window larger"));
 }
 
-// What xterm, the Linux console, rxvt, screen, tmux and an emulator set to send VT100 keys send for the function keys.
-TEST_F(TerminalTest, UnderstandsTheFunctionKeysThatCommonTerminalsSendWhateverTheirTypeIsSaidToBe) {
+// What xterm, the Linux console, rxvt, screen, tmux and an emulator set to send VT100 keys send for the keys that the
+// key bars name: the function keys, the cursor keys in both their forms, and the paging and editing keys.
+TEST_F(TerminalTest, UnderstandsTheKeysThatCommonTerminalsSendWhateverTheirTypeIsSaidToBe) {
   const std::pair<std::string_view, Key> sent[] = {
-      {"\33OP", Key::kF1},         {"\33OQ", Key::kF2},    {"\33OR", Key::kF3},   {"\33OS", Key::kF4},
-      {"\33OT", Key::kF5},         {"\33OU", Key::kF6},    {"\33OV", Key::kF7},   {"\33OW", Key::kF8},
-      {"\33OX", Key::kF9},         {"\33OY", Key::kF10},   {"\33[11~", Key::kF1}, {"\33[12~", Key::kF2},
-      {"\33[13~", Key::kF3},       {"\33[14~", Key::kF4},  {"\33[15~", Key::kF5}, {"\33[17~", Key::kF6},
-      {"\33[18~", Key::kF7},       {"\33[19~", Key::kF8},  {"\33[20~", Key::kF9}, {"\33[21~", Key::kF10},
-      {"\33[23~", Key::kF11},      {"\33[24~", Key::kF12}, {"\33[[A", Key::kF1},  {"\33[[B", Key::kF2},
-      {"\33[[C", Key::kF3},        {"\33[[D", Key::kF4},   {"\33[[E", Key::kF5},  {"\33[1;2P", Key::kShiftF1},
-      {"\33[1;2Q", Key::kShiftF2}, {"\33[H", Key::kHome},  {"\33[F", Key::kEnd},  {"\33", Key::kEsc},
-      {"9", character_key('9')},
+      {"\33OP", Key::kF1},         {"\33OQ", Key::kF2},    {"\33OR", Key::kF3},    {"\33OS", Key::kF4},
+      {"\33OT", Key::kF5},         {"\33OU", Key::kF6},    {"\33OV", Key::kF7},    {"\33OW", Key::kF8},
+      {"\33OX", Key::kF9},         {"\33OY", Key::kF10},   {"\33[11~", Key::kF1},  {"\33[12~", Key::kF2},
+      {"\33[13~", Key::kF3},       {"\33[14~", Key::kF4},  {"\33[15~", Key::kF5},  {"\33[17~", Key::kF6},
+      {"\33[18~", Key::kF7},       {"\33[19~", Key::kF8},  {"\33[20~", Key::kF9},  {"\33[21~", Key::kF10},
+      {"\33[23~", Key::kF11},      {"\33[24~", Key::kF12}, {"\33[[A", Key::kF1},   {"\33[[B", Key::kF2},
+      {"\33[[C", Key::kF3},        {"\33[[D", Key::kF4},   {"\33[[E", Key::kF5},   {"\33[1;2P", Key::kShiftF1},
+      {"\33[1;2Q", Key::kShiftF2}, {"\33[H", Key::kHome},  {"\33[F", Key::kEnd},   {"\33", Key::kEsc},
+      {"9", character_key('9')},   {"\33[A", Key::kUp},    {"\33[B", Key::kDown},  {"\33[C", Key::kRight},
+      {"\33[D", Key::kLeft},       {"\33OA", Key::kUp},    {"\33OB", Key::kDown},  {"\33OC", Key::kRight},
+      {"\33OD", Key::kLeft},       {"\33OH", Key::kHome},  {"\33OF", Key::kEnd},   {"\33[1~", Key::kHome},
+      {"\33[4~", Key::kEnd},       {"\33[7~", Key::kHome}, {"\33[8~", Key::kEnd},  {"\33[2~", Key::kIns},
+      {"\33[3~", Key::kDel},       {"\33[5~", Key::kPgUp}, {"\33[6~", Key::kPgDn}, {"\33[Z", Key::kBackTab},
+      {"\33OM", Key::kEnter},      {"\r", Key::kEnter},    {"\t", Key::kTab},      {"\177", Key::kBackspace},
+      {"\b", Key::kBackspace},
   };
   for (const char* type : {"vt100", "xterm", "linux", "rxvt", "screen", "tmux"}) {
     Process program(office, Lines{KEY_READER}, {{"TERM", type}});

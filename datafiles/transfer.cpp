@@ -9,8 +9,8 @@
 #include "datafiles/data_file.h"
 #include "datafiles/dictionary.h"
 #include "platform/code_page.h"
+#include "platform/escapes.h"
 #include "platform/files.h"
-#include "shell/escapes.h"
 
 namespace kavlo {
 namespace {

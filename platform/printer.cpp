@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/escapes.h"
 #include "platform/signals.h"
 
 namespace kavlo {
@@ -35,6 +37,11 @@ constexpr milliseconds kSpoolerPollPause{20};
 
 // How often a spooler at work is looked at for how far it has read into the job.
 constexpr milliseconds kSpoolerProgressLook{100};
+
+// How much of the end of what a spooler said is searched for its last line, and how much of that line is kept. The
+// line's end is kept, where the reason stands, and it leaves room for the name of the kept job in an error report.
+constexpr std::size_t kComplaintTail = 4096;
+constexpr std::size_t kLongestComplaint = 120;
 
 template <typename Operation>
 auto on_the_printer(Operation operation) {
@@ -55,8 +62,9 @@ std::vector<std::string> spooler_command(const std::string& spooler, const JobTi
   return command;
 }
 
-// A spooler at work on a job, with its messages kept off the screen. It has a process group of its own, so that
-// ending it ends whatever it started.
+// A spooler at work on a job, with its messages kept off the screen. What it says on its standard error goes to a file
+// of its own, which never fills up as a pipe would, and its last line is the reason given when it refuses the job. It
+// has a process group of its own, so that ending it ends whatever it started.
 class SpoolerRun {
  public:
   // It reads the job from the descriptor, which the name of the file could no longer be swapped under. Sharing it, we
@@ -72,7 +80,8 @@ class SpoolerRun {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, job.number(), STDIN_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    complaints_ = memfd_create("spooler complaints", MFD_CLOEXEC);
+    posix_spawn_file_actions_adddup2(&actions, complaints_ >= 0 ? complaints_ : STDOUT_FILENO, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
@@ -101,6 +110,7 @@ class SpoolerRun {
       }
     }
     if (ended_notice_ >= 0) close(ended_notice_);
+    if (complaints_ >= 0) close(complaints_);
   }
 
   // Whether it took the job, once it has ended; nothing if it has read no further into the job for `patience`. A
@@ -149,10 +159,32 @@ class SpoolerRun {
   void note_end(int status) {
     outcome_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (WIFEXITED(status) && !*outcome_) {
-      refusal_ = name_ + " refused the job with exit status " + std::to_string(WEXITSTATUS(status));
+      refusal_ = last_complaint();
+      if (refusal_.empty())
+        refusal_ = name_ + " refused the job with exit status " + std::to_string(WEXITSTATUS(status));
     } else if (WIFSIGNALED(status)) {
       refusal_ = name_ + " was ended by signal " + std::to_string(WTERMSIG(status));
     }
+  }
+
+  // Its last line on standard error that is not blank, with its control bytes escaped, as the operator will read it.
+  [[nodiscard]] std::string last_complaint() const {
+    struct stat status {};
+    if (complaints_ < 0 || fstat(complaints_, &status) != 0) return "";
+    const auto start = std::max<off_t>(0, status.st_size - static_cast<off_t>(kComplaintTail));
+    std::string said(static_cast<std::size_t>(status.st_size - start), '\0');
+    const ssize_t count = pread(complaints_, said.data(), said.size(), start);
+    said.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+
+    constexpr std::string_view kBlank = " \t\r\n\v\f";
+    const std::size_t end = said.find_last_not_of(kBlank);
+    if (end == std::string::npos) return "";
+    const std::size_t line_start = said.find_last_of('\n', end) + 1;  // 0 when it is the first
+    const std::size_t begin = said.find_first_not_of(kBlank, line_start);
+    std::string line = controls_escaped(std::string_view(said).substr(begin, end + 1 - begin));
+    if (line.size() <= kLongestComplaint) return line;
+    constexpr std::string_view kCutMark = "...";
+    return std::string(kCutMark) + line.substr(line.size() - kLongestComplaint + kCutMark.size());
   }
 
   void await_end(milliseconds left) const {
@@ -165,6 +197,7 @@ class SpoolerRun {
   const Descriptor& job_;
   pid_t pid_ = 0;
   int ended_notice_ = -1;
+  int complaints_ = -1;
   std::optional<bool> outcome_;
   std::string refusal_;
 };

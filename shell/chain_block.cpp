@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "platform/error.h"
+#include "platform/escapes.h"
 #include "platform/files.h"
 #include "runtime/text.h"
-#include "shell/escapes.h"
 
 namespace kavlo {
 namespace {

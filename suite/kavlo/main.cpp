@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "platform/error.h"
+#include "platform/escapes.h"
 #include "platform/files.h"
 #include "platform/installation.h"
-#include "shell/escapes.h"
 #include "suite/kavlo/session.h"
 #include "suite/kavlo/sign_on.h"
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "platform/escapes.h"
 #include "platform/installation.h"
-#include "shell/escapes.h"
 #include "shell/shared_settings.h"
 
 namespace kavlo {

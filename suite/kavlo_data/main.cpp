@@ -7,8 +7,8 @@
 
 #include "datafiles/transfer.h"
 #include "platform/error.h"
+#include "platform/escapes.h"
 #include "platform/files.h"
-#include "shell/escapes.h"
 
 namespace {
 

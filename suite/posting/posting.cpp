@@ -1,9 +1,9 @@
 #include "suite/posting/posting.h"
 
+#include "platform/escapes.h"
 #include "report/print_options.h"
 #include "runtime/frame.h"
 #include "runtime/text.h"
-#include "shell/escapes.h"
 #include "suite/stand_in/tasks.h"
 
 namespace kavlo {

@@ -4,6 +4,7 @@
 
 #include "datafiles/dictionary.h"
 #include "datafiles/transfer.h"
+#include "platform/escapes.h"
 #include "platform/files.h"
 #include "programs/appllist/appllist.h"
 #include "programs/balpatch/balpatch.h"
@@ -20,7 +21,6 @@
 #include "programs/rebalinv/rebalinv.h"
 #include "programs/reballog/reballog.h"
 #include "programs/txnpatch/txnpatch.h"
-#include "shell/escapes.h"
 #include "tests/fuzz/mutator.h"
 #include "tests/support/keys.h"
 #include "tests/support/workstation.h"

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "datafiles/dictionary.h"
+#include "platform/escapes.h"
 #include "platform/files.h"
-#include "shell/escapes.h"
 
 namespace kavlo {
 namespace {

@@ -375,6 +375,30 @@ TEST_F(ReportProgramTest, KeepsAJobUntilTheSpoolerTakesIt) {
   EXPECT_THAT(kept_jobs(), testing::IsEmpty());
 }
 
+// The reason is the spooler's own last line on its standard error, and the kept job is named whole after it.
+TEST_F(ReportProgramTest, ARefusedJobIsExplainedInTheSpoolersLastWords) {
+  const struct {
+    std::string_view name;
+    std::string said;
+    std::string reason;  // a pattern for the line above the installation's message
+  } refusals[] = {
+      {"a control byte, blank lines after", R"(echo 'lp: queued'; printf 'lp: \033[7mno paper\n \n\n')",
+       R"( *lp: \\x1B\[7mno paper; kept in the books as SPOOL\.101\.[0-9]+-[0-9]+)"},
+      // The spooler goes on undisturbed however much it says, as it would not if it waited for someone to read it.
+      {"a long line after much else", R"(head -c 200000 /dev/zero | tr '\0' .; printf '%0300d the queue is full\n' 0)",
+       R"(\.\.\.0+ the queue is full; kept in the books as SPOOL\.101\.[0-9]+-[0-9]+)"},
+  };
+  join_network({.destination = "0"});
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    station.installation.spooler = office.write_script("spooler", "{ " + refusal.said + "; } >&2; exit 1");
+    station.start<Roster>();
+    EXPECT_THAT(station.row(25), HasSubstr("Check the printer."));
+    EXPECT_THAT(station.row(24), testing::MatchesRegex(refusal.reason));
+    station.type("<Esc>");
+  }
+}
+
 TEST_F(ReportProgramTest, ASpoolerThatDoesNotFinishIsError24AndIsWaitedForAgainOnARetry) {
   join_network({.destination = "0"});
   station.installation.spooler = office.write_script("spooler", R"sh(cd "$(dirname "$0")"; sleep 1; cat >> jobs)sh");

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "datafiles/transfer.h"
+#include "platform/escapes.h"
 #include "platform/files.h"
-#include "shell/escapes.h"
 #include "shell/number_text.h"
 
 namespace kavlo {

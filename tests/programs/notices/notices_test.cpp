@@ -169,6 +169,17 @@ TEST_F(NoticesTest, SendsTheCapturedStatementsToTheQueueBeforeItAsks) {
   EXPECT_TRUE(PrintCapture(station.chain).is_on());
 }
 
+// The error report has room for the end of the spooler's last line and the whole name of the job kept in the books.
+TEST_F(NoticesTest, NamesTheSpoolersReasonAndTheKeptJobWhenTheSpoolerRefuses) {
+  station.settings->net_mode = 1;
+  station.installation.spooler = office.write_script("spool", "printf '%0300d the queue is full\\n' 0 >&2; exit 1");
+  PrintCapture(station.chain).lpt_capture(PrintCapture::Switch::kStart);
+  start();
+  EXPECT_TRUE(station.shows("the queue is"));
+  expect_error(25, "full; kept in the books as SPOOL.101.");
+  EXPECT_FALSE(is_marked());
+}
+
 TEST_F(NoticesTest, SaysSoWhenNoRunIsPreparedAndStillWritesTheRunFile) {
   office.add(layout);
   replace_file(office.books_path("101.101"), "first record....second", Durability::kCached);

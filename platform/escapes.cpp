@@ -1,4 +1,4 @@
-#include "shell/escapes.h"
+#include "platform/escapes.h"
 
 #include <charconv>
 

@@ -7,11 +7,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/installation.h"
 #include "platform/loader.h"
+#include "platform/saved_terminal.h"
+#include "shell/escapes.h"
 
 namespace kavlo {
 namespace {
@@ -46,14 +50,34 @@ class PrivateFolder {
   _exit(EXIT_FAILURE);
 }
 
-// Being told to go is passed on to the program at the terminal, which knows how to put it back.
-int wait_for(pid_t child, const sigset_t& signals) {
-  int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
+// The kernel's name for what the process runs now: the program that the menu and each program after it handed over to,
+// in the same process. Still there while the ended process waits to be reaped.
+std::string running_program(pid_t process) {
+  std::string name = read_file("/proc/" + std::to_string(process) + "/comm").value_or("");
+  if (name.ends_with('\n')) name.pop_back();
+  return name.empty() ? "the program" : controls_escaped(name);
+}
+
+// A program that was killed could not put the terminal back, nor say what became of it.
+void after_killed(const SavedTerminal& terminal, const std::string& program, int signal) {
+  terminal.put_back();
+  std::fprintf(stderr, "kavlo: %s was ended by signal %d (%s)\n", program.c_str(), signal, strsignal(signal));
+}
+
+// Being told to go is passed on to the program at the terminal, which knows how to put it back. A program that is
+// stopped has not ended.
+int wait_for(pid_t child, const sigset_t& signals, const SavedTerminal& terminal) {
+  siginfo_t ended{};
+  while (waitid(P_PID, child, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0) {
     const int signal = sigwaitinfo(&signals, nullptr);
     if (signal > 0 && signal != SIGCHLD) kill(child, signal);
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  const bool killed = ended.si_code == CLD_KILLED || ended.si_code == CLD_DUMPED;
+  const std::string program = killed ? running_program(child) : "";
+  waitpid(child, nullptr, 0);
+  if (!killed) return ended.si_status;
+  after_killed(terminal, program, ended.si_status);
+  return 128 + ended.si_status;
 }
 
 }  // namespace
@@ -70,9 +94,10 @@ int run_session(const ChainBlock& block) {
   const std::string chain_file = folder.path() + "/chain";
   block.write(chain_file);
 
+  const SavedTerminal terminal;
   const pid_t child = fork();
   if (child < 0) throw Failure::from_errno(errno, std::string(kMainMenu));
-  if (child > 0) return wait_for(child, signals);
+  if (child > 0) return wait_for(child, signals, terminal);
   sigprocmask(SIG_SETMASK, &usual_mask, nullptr);
   become_menu(chain_file);
 }

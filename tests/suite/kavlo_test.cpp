@@ -1,5 +1,7 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "tests/support/process.h"
 
@@ -7,6 +9,25 @@ namespace kavlo {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kAlternateScreen = ConsoleEmulator::kAlternateScreen;
+constexpr int kKeypadMode = 1;
+constexpr int kCursorShown = 25;
+
+// What kavlo runs: the menu, or whatever the menu handed over to, in the same process.
+pid_t running_program(const Process& kavlo) {
+  pid_t program = 0;
+  std::ifstream(join("/proc/", std::to_string(kavlo.pid()), "/task/", std::to_string(kavlo.pid()), "/children")) >>
+      program;
+  return program;
+}
+
+bool stopped(pid_t process) {
+  std::string status;
+  std::getline(std::ifstream(join("/proc/", std::to_string(process), "/stat")), status);
+  return status.find(") T ") != std::string::npos;
+}
 
 class KavloTest : public testing::Test {
  protected:
@@ -58,7 +79,32 @@ TEST_F(KavloTest, RemovesTheChainFileHoweverTheSignOnEnds) {
     EXPECT_EQ(kavlo.finish() == 0, name == "Esc");
     EXPECT_TRUE(std::filesystem::is_empty(temporary));
     EXPECT_TRUE(name == "hang-up" || kavlo.terminal_restored());
+    EXPECT_THAT(kavlo.screen(), Not(HasSubstr("kavlo:")));
   }
+}
+
+// As the out-of-memory killer would. Stopped before, the program had not ended, and kavlo went on waiting.
+TEST_F(KavloTest, PutsTheTerminalBackAndNamesTheProgramWhenTheProgramItRunsIsKilled) {
+  Process kavlo(office, {"kavlo"}, {{"TMPDIR", temporary}, {"TERM", "screen"}});
+  ASSERT_TRUE(kavlo.shows("Accounts Receivable"));
+  kavlo.type("<Enter>");
+  ASSERT_TRUE(kavlo.shows("Send it to"));
+  ASSERT_TRUE(kavlo.private_mode(kAlternateScreen));
+  ASSERT_TRUE(kavlo.private_mode(kKeypadMode));
+  const pid_t program = running_program(kavlo);
+
+  kill(program, SIGSTOP);
+  ASSERT_TRUE(kavlo.wait_until([&] { return stopped(program); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // time to take the stop for an end, were it taken so
+  kill(program, SIGKILL);
+
+  EXPECT_EQ(kavlo.finish(), 128 + SIGKILL);
+  EXPECT_TRUE(kavlo.terminal_restored());
+  EXPECT_FALSE(kavlo.private_mode(kAlternateScreen));
+  EXPECT_FALSE(kavlo.private_mode(kKeypadMode));
+  EXPECT_TRUE(kavlo.private_mode(kCursorShown));
+  EXPECT_EQ(kavlo.screen(),
+            join("kavlo: VQSROPTS was ended by signal 9 (Killed)\n", std::string(kScreenRows - 1, '\n')));
 }
 
 TEST_F(KavloTest, AnswersABadCommandLineWithOneLine) {

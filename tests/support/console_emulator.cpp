@@ -55,11 +55,35 @@ std::size_t ConsoleEmulator::interpret_escape(std::string_view bytes) {
   const std::size_t end = bytes.find_first_not_of("0123456789;?", 2);
   if (end == std::string_view::npos) return 0;
   const std::string_view arguments = bytes.substr(2, end - 2);
-  if (arguments == "?7") wraps_ = bytes[end] == 'h';
+  if (arguments.starts_with('?') && is_one_of(bytes[end], "hl")) {
+    set_private_modes(arguments.substr(1), bytes[end] == 'h');
+  }
   const std::size_t separator = arguments.find(';');
   const int second = separator == std::string_view::npos ? 0 : whole_value_of(arguments.substr(separator + 1));
   control_sequence(bytes[end], whole_value_of(arguments), second);
   return end + 1;
+}
+
+void ConsoleEmulator::set_private_modes(std::string_view modes, bool set) {
+  for (std::size_t from = 0; from <= modes.size();) {
+    const std::size_t to = std::min(modes.find(';', from), modes.size());
+    const int mode = whole_value_of(modes.substr(from, to - from));
+    if (mode == kAlternateScreen && set != private_mode(mode)) switch_screen(set);
+    if (set) {
+      private_modes_.insert(mode);
+    } else {
+      private_modes_.erase(mode);
+    }
+    from = to + 1;
+  }
+}
+
+// As xterm does it: the cursor is saved with the screen, and the alternate screen is blank when it is entered.
+void ConsoleEmulator::switch_screen(bool to_alternate) {
+  std::swap(rows_, other_rows_);
+  std::swap(row_, other_row_);
+  std::swap(column_, other_column_);
+  if (to_alternate) rows_.assign(kScreenRows, Row(kScreenColumns, " "));
 }
 
 void ConsoleEmulator::control_sequence(char command, int first, int second) {
@@ -97,8 +121,9 @@ void ConsoleEmulator::control_sequence(char command, int first, int second) {
 
 void ConsoleEmulator::put(std::string_view character) {
   if (column_ == kScreenColumns) {
-    column_ = wraps_ ? 0 : kScreenColumns - 1;
-    if (wraps_) line_feed();
+    const bool wraps = private_mode(7);
+    column_ = wraps ? 0 : kScreenColumns - 1;
+    if (wraps) line_feed();
   }
   rows_[row_][column_++] = character;
 }

@@ -53,6 +53,7 @@ class Process {
   [[nodiscard]] long peak_kilobytes() const { return usage_.ru_maxrss; }
 
   [[nodiscard]] std::string screen() const { return emulator_.screen(); }
+  [[nodiscard]] bool private_mode(int mode) const { return emulator_.private_mode(mode); }
   [[nodiscard]] pid_t pid() const { return pid_; }
 
   void resize(int rows, int columns) const;

@@ -11,11 +11,11 @@
 #include <filesystem>
 
 #include "platform/error.h"
+#include "platform/escapes.h"
 #include "platform/files.h"
 #include "platform/installation.h"
 #include "platform/loader.h"
 #include "platform/saved_terminal.h"
-#include "shell/escapes.h"
 
 namespace kavlo {
 namespace {

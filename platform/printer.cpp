@@ -320,7 +320,7 @@ class JobSink : public Sink {
   // The name alone, so that the line which shows it has room for the reason as well.
   [[nodiscard]] Failure kept(Error error, const std::string& what_happened) const {
     const std::string name = std::filesystem::path(job_.path()).filename();
-    return Failure(error, "LPT1:", what_happened + "; kept in the books as " + name);
+    return Failure(error, "LPT1:", what_happened + "; kept as " + name);
   }
 
   Descriptor job_;

@@ -279,7 +279,7 @@ TEST_F(ReportProgramTest, ThePrinterMessageSaysWhatFailedAndWhy) {
          join_network({.destination = "0"});
          station.installation.spooler = "no-spooler";
        },
-       " *no-spooler: No such file or directory; kept in the books as SPOOL\\.101\\.[0-9]+-1"},
+       " *no-spooler: No such file or directory; kept as SPOOL\\.101\\.[0-9]+-1"},
   };
   for (const PrinterTrouble& trouble : troubles) {
     SCOPED_TRACE(trouble.name);
@@ -366,7 +366,7 @@ TEST_F(ReportProgramTest, KeepsAJobUntilTheSpoolerTakesIt) {
   office.write_script("refuse", "");
   station.start<Roster>();
   EXPECT_TRUE(station.shows("Check the printer."));
-  EXPECT_THAT(station.row(24), HasSubstr("refused the job with exit status 1; kept in the books as SPOOL.101."));
+  EXPECT_THAT(station.row(24), HasSubstr("refused the job with exit status 1; kept as SPOOL.101."));
   EXPECT_THAT(kept_jobs(), ElementsAre(kRoster));
 
   remove_file(office.path("refuse"));
@@ -383,10 +383,10 @@ TEST_F(ReportProgramTest, ARefusedJobIsExplainedInTheSpoolersLastWords) {
     std::string reason;  // a pattern for the line above the installation's message
   } refusals[] = {
       {"a control byte, blank lines after", R"(echo 'lp: queued'; printf 'lp: \033[7mno paper\n \n\n')",
-       R"( *lp: \\x1B\[7mno paper; kept in the books as SPOOL\.101\.[0-9]+-[0-9]+)"},
+       R"( *lp: \\x1B\[7mno paper; kept as SPOOL\.101\.[0-9]+-[0-9]+)"},
       // The spooler goes on undisturbed however much it says, as it would not if it waited for someone to read it.
       {"a long line after much else", R"(head -c 200000 /dev/zero | tr '\0' .; printf '%0300d the queue is full\n' 0)",
-       R"(\.\.\.0+ the queue is full; kept in the books as SPOOL\.101\.[0-9]+-[0-9]+)"},
+       R"(\.\.\.0+ the queue is full; kept as SPOOL\.101\.[0-9]+-[0-9]+)"},
   };
   join_network({.destination = "0"});
   for (const auto& refusal : refusals) {
@@ -431,7 +431,7 @@ TEST_F(ReportProgramTest, ASpoolerGivenUpOnIsEndedAndItsJobKept) {
   station.printer_patience = kPatience;
   station.start<Roster>();
   EXPECT_THAT(station.row(25), HasSubstr("Check the printer."));
-  EXPECT_THAT(station.row(24), HasSubstr("has stopped reading the job; kept in the books as SPOOL.101."));
+  EXPECT_THAT(station.row(24), HasSubstr("has stopped reading the job; kept as SPOOL.101."));
   ASSERT_TRUE(eventually([&] { return file_exists(office.path("sleeper")); }));
   station.type("<Esc>");
 

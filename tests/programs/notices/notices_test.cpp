@@ -176,7 +176,7 @@ TEST_F(NoticesTest, NamesTheSpoolersReasonAndTheKeptJobWhenTheSpoolerRefuses) {
   PrintCapture(station.chain).lpt_capture(PrintCapture::Switch::kStart);
   start();
   EXPECT_TRUE(station.shows("the queue is"));
-  expect_error(25, "full; kept in the books as SPOOL.101.");
+  expect_error(25, "full; kept as SPOOL.101.");
   EXPECT_FALSE(is_marked());
 }
 

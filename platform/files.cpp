@@ -34,12 +34,37 @@ constexpr std::chrono::milliseconds kPipeProgressLook{100};
 
 std::string folder_or_here(const std::string& folder) { return folder.empty() ? "." : folder; }
 
-int open_retrying(const std::string& path, int flags) {
-  if (path.find('\0') != std::string::npos) throw Failure(Error::kBadFileName, path);
+int open_once(const std::string& path, int flags) {
   int number = -1;
   do {
     number = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kReadWriteForAll);
   } while (number < 0 && errno == EINTR);
+  return number;
+}
+
+// A member of the folder's group could remove the file and make one of their own in its place, unless the folder is
+// sticky, so the rights that the folder gives that group are no secret of this file.
+void share_with_folder_group(int number, const std::string& path) {
+  struct stat folder {};
+  struct stat file {};
+  if (fstat(number, &file) != 0) return;
+  if (stat(folder_or_here(std::filesystem::path(path).parent_path()).c_str(), &folder) != 0) return;
+  if ((folder.st_mode & S_ISVTX) != 0 || (folder.st_mode & S_IWGRP) == 0 || folder.st_gid != file.st_gid) return;
+  const mode_t granted = folder.st_mode & (S_IRGRP | S_IWGRP);
+  if ((file.st_mode & granted) != granted) fchmod(number, (file.st_mode | granted) & 07777);
+}
+
+// A file that the open makes is shared with the folder's group, and one that is there is opened as it is. Which of the
+// two happened shows only in an exclusive creation.
+int open_retrying(const std::string& path, int flags) {
+  if (path.find('\0') != std::string::npos) throw Failure(Error::kBadFileName, path);
+  if ((flags & O_CREAT) == 0) return open_once(path, flags);
+  int number = open_once(path, flags | O_EXCL);
+  if (number >= 0) {
+    share_with_folder_group(number, path);
+  } else if (errno == EEXIST && (flags & O_EXCL) == 0) {
+    number = open_once(path, flags);
+  }
   return number;
 }
 
@@ -76,8 +101,10 @@ class ReaderProgress {
   int unread_;
 };
 
-Failure not_own_file(const std::string& path, const std::string& what_it_is) {
-  return Failure(Error::kPermissionDenied, path, what_it_is + ", so nothing is written to it.");
+Failure not_own_file(const std::string& path, int flags, const std::string& what_it_is) {
+  const bool written = (flags & O_ACCMODE) != O_RDONLY;
+  return Failure(Error::kPermissionDenied, path,
+                 what_it_is + (written ? ", so nothing is written to it." : ", so it is not used."));
 }
 
 }  // namespace
@@ -107,18 +134,23 @@ Descriptor Descriptor::create_unique(const std::string& prefix) {
 }
 
 Descriptor Descriptor::open_own(const std::string& path, Writing writing) {
+  return open_own_file(path, O_WRONLY | (writing == Writing::kAppending ? O_APPEND : 0));
+}
+
+Descriptor Descriptor::open_lock(const std::string& path) { return open_own_file(path, O_RDONLY); }
+
+Descriptor Descriptor::open_own_file(const std::string& path, int flags) {
   // Not blocking keeps a pipe put in its place from holding the program up.
-  const int number = open_retrying(
-      path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | (writing == Writing::kAppending ? O_APPEND : 0));
-  if (number < 0 && errno == ELOOP) throw not_own_file(path, "It is a symbolic link");
-  if (number < 0 && errno == ENXIO) throw not_own_file(path, "It is a pipe or a device");
+  const int number = open_retrying(path, flags | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+  if (number < 0 && errno == ELOOP) throw not_own_file(path, flags, "It is a symbolic link");
+  if (number < 0 && errno == ENXIO) throw not_own_file(path, flags, "It is a pipe or a device");
   if (number < 0) throw Failure::from_errno(errno, path);
 
   Descriptor file(number, path);
   struct stat status {};
   if (fstat(number, &status) != 0) throw Failure::from_errno(errno, path);
-  if (!S_ISREG(status.st_mode)) throw not_own_file(path, "It is not a plain file");
-  if (status.st_nlink != 1) throw not_own_file(path, "It has another name as well");
+  if (!S_ISREG(status.st_mode)) throw not_own_file(path, flags, "It is not a plain file");
+  if (status.st_nlink != 1) throw not_own_file(path, flags, "It has another name as well");
   return file;
 }
 

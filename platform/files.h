@@ -12,6 +12,10 @@ namespace kavlo {
 enum class Writing { kInPlace, kAppending };
 
 // An open file of the operating system. Every failure is a Failure that names it.
+//
+// A file that is made here gets the rights to read and write that its folder gives its group, whatever the umask of
+// whoever made it, when it belongs to that group and the folder is one that the group may write to and is not sticky:
+// so what one member of the group that keeps the books makes, the others can use. A file that is there keeps its mode.
 class Descriptor {
  public:
   Descriptor(const std::string& path, int flags);
@@ -25,6 +29,10 @@ class Descriptor {
   // Opens or creates such a file of its own for writing. Whoever can write to the folder could have put a link, or
   // something other than a plain file, under its name: that is refused, and nothing goes through it.
   static Descriptor open_own(const std::string& path, Writing writing);
+
+  // Opens or creates, in the same way, a file that only stands for a lock, for reading: that is all a lock needs, so
+  // whoever may read the file may take it.
+  static Descriptor open_lock(const std::string& path);
 
   // Opens without blocking, and waits up to `patience` for the far end of a pipe to be opened. Nothing when it was not.
   // A signal to go ends the wait with ToldToGo, and so it does in `write_within`.
@@ -58,6 +66,7 @@ class Descriptor {
 
  private:
   Descriptor(int number, std::string path);
+  static Descriptor open_own_file(const std::string& path, int flags);
 
   int number_;
   std::string path_;

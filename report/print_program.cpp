@@ -109,7 +109,7 @@ void PrintProgram::printer_error_retry(const Failure& failure) {
 }
 
 std::optional<Descriptor> PrintProgram::take_for_this_run(std::string_view lock_name, std::string_view what) {
-  Descriptor lock = Descriptor::open_own(join(chain().data_path, lock_name), Writing::kInPlace);
+  Descriptor lock = Descriptor::open_lock(join(chain().data_path, lock_name));
   if (!console().wait_for_other_workstation(what, [&lock] { return take_alone(lock); })) {
     set_operator_stop();
     return std::nullopt;

@@ -187,7 +187,7 @@ void FileHandler::abandon_locks() noexcept {
 
 std::optional<Descriptor> FileHandler::take_work_file(const FileLocation& location) {
   if (!location.is_work_file) return std::nullopt;
-  Descriptor lock = Descriptor::open_own(location.folder + location.name + ".LOCK", Writing::kInPlace);
+  Descriptor lock = Descriptor::open_lock(location.folder + location.name + ".LOCK");
   if (!take_alone(lock)) wait_for_work_file(location.name, lock);
   return lock;
 }

@@ -1,6 +1,7 @@
 // The real terminal, loader and printer, under a real program.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +108,36 @@ TEST(TakeAloneTest, RefusesEveryOtherOpenOfTheFileUntilItIsClosed) {
 
   first.reset();
   EXPECT_TRUE(take_alone(second));
+}
+
+// Whoever may write to a folder that is not sticky can remove a file there and make their own in its place.
+TEST(MadeFileTest, GetsTheRightsThatItsFolderGivesItsGroupWhateverTheUmask) {
+  struct Case {
+    mode_t folder;
+    mode_t umask;
+    mode_t made;
+  };
+  for (const auto& [folder_mode, mask, made] : {
+           Case{02770, 022, 0664},  // the books of a group, as the installation guide sets them up
+           Case{02770, 077, 0660}, Case{0750, 077, 0600},  // the group may look, but not write
+           Case{0700, 022, 0644},                          // private books
+           Case{01777, 077, 0600},                         // sticky, as the folder of temporary files
+       }) {
+    SCOPED_TRACE(testing::Message() << std::oct << "folder " << folder_mode << ", umask " << mask);
+    const Office office;
+    const std::string folder = office.path("shared");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    ASSERT_EQ(chmod(folder.c_str(), folder_mode), 0);
+    const mode_t usual = umask(mask);
+    const Descriptor lock = Descriptor::open_lock(folder + "/PURGLIST.LOCK");
+    const Descriptor draft = Descriptor::create_unique(folder + "/REPORT.101.new");
+    umask(usual);
+    for (const Descriptor* file : {&lock, &draft}) {
+      struct stat status {};
+      ASSERT_EQ(fstat(file->number(), &status), 0);
+      EXPECT_EQ(status.st_mode & 07777, made) << file->path();
+    }
+  }
 }
 
 }  // namespace

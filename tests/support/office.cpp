@@ -75,7 +75,9 @@ void Office::damage_record(std::string_view file_name, std::string_view record) 
 
 std::string Office::write_script(std::string_view name, std::string_view commands) const {
   std::ofstream(path(name)) << "#!/bin/sh\n" << commands << '\n';
-  std::filesystem::permissions(path(name), std::filesystem::perms::owner_all);
+  // The office's group may run it too, for a test that runs a program as another member.
+  using enum std::filesystem::perms;
+  std::filesystem::permissions(path(name), owner_all | group_read | group_exec);
   return path(name);
 }
 

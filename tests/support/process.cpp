@@ -1,6 +1,7 @@
 #include "tests/support/process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -58,15 +59,23 @@ bool asleep(pid_t pid) {
 
 }  // namespace
 
-Process::Process(const Office& office, Lines command, Environment environment) {
-  spawn(office, std::move(command), std::move(environment));
+bool become(const Account& account) {
+  std::vector<gid_t> groups{account.group};
+  groups.insert(groups.end(), account.other_groups.begin(), account.other_groups.end());
+  return setgroups(groups.size(), groups.data()) == 0 && setresgid(account.group, account.group, account.group) == 0 &&
+         setresuid(account.user, account.user, account.user) == 0;
 }
 
-Process::Process(const Office& office, const std::string& program, const ChainBlock& chain, Environment environment)
+Process::Process(const Office& office, Lines command, Environment environment) {
+  spawn(office, std::move(command), std::move(environment), std::nullopt);
+}
+
+Process::Process(const Office& office, const std::string& program, const ChainBlock& chain, Environment environment,
+                 std::optional<Account> account)
     : chain_file_(Descriptor::create_unique(office.path("chain")).path()) {
   chain.write(chain_file_);
   environment.insert({{"KAVLO_CHAIN", chain_file_}, {"KAVLO_PROGRAMS", install_siblings(office)}});
-  spawn(office, {program}, std::move(environment));
+  spawn(office, {program}, std::move(environment), account);
 }
 
 Process::~Process() {
@@ -79,7 +88,8 @@ Process::~Process() {
   close(slave_);
 }
 
-void Process::spawn(const Office& office, Lines command, Environment environment) {
+void Process::spawn(const Office& office, Lines command, Environment environment,
+                    const std::optional<Account>& account) {
   if (command.front().find('/') == std::string::npos) command.front() = join(bin_folder(), '/', command.front());
   environment.insert({{"TERM", "linux"},
                       {"LANG", "C.UTF-8"},
@@ -105,6 +115,7 @@ void Process::spawn(const Office& office, Lines command, Environment environment
 
   // A test runner in the background may have had these ignored.
   for (const int signal : {SIGINT, SIGQUIT, SIGHUP}) std::signal(signal, SIG_DFL);
+  if (account && !become(*account)) _exit(126);
   if (login_tty(slave_) == 0 && chdir(folder.c_str()) == 0) execve(arguments[0], arguments.data(), variables.data());
   _exit(127);
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/console_emulator.h"
 #include "tests/support/office.h"
@@ -16,6 +17,17 @@ namespace kavlo {
 
 using Environment = std::map<std::string, std::string>;
 
+// Somebody other than the user who runs the tests, whom only root can become: a user, their own group and the others
+// that they belong to.
+struct Account {
+  uid_t user;
+  gid_t group;
+  std::vector<gid_t> other_groups;
+};
+
+// Makes the calling process that account for good, and tells whether it could.
+bool become(const Account& account);
+
 // A real executable on an 80 x 25 pseudo-terminal of its own. It is killed if it outlives the test.
 class Process {
  public:
@@ -23,7 +35,9 @@ class Process {
   Process(const Office& office, Lines command, Environment environment = {});
 
   // Loads one of our programs with a chain block. The menus and the other siblings are scripts that note their names.
-  Process(const Office& office, const std::string& program, const ChainBlock& chain, Environment environment = {});
+  // With an account, the program runs as that user.
+  Process(const Office& office, const std::string& program, const ChainBlock& chain, Environment environment = {},
+          std::optional<Account> account = std::nullopt);
 
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -63,7 +77,7 @@ class Process {
   [[nodiscard]] bool terminal_restored() const;
 
  private:
-  void spawn(const Office& office, Lines command, Environment environment);
+  void spawn(const Office& office, Lines command, Environment environment, const std::optional<Account>& account);
   bool take_output();
   bool ended();
 

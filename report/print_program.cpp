@@ -146,8 +146,9 @@ void PrintProgram::close_down_at_once() {
 void PrintProgram::exit_point() {
   ++error_pass_;
   if (error_pass_ == 1) {
+    // What was listed up to the error is kept, and shows the operator where the run stopped.
     try {
-      close_unfinished_output();
+      close_output(Durability::kCached);
     } catch (const ResumeAtExit&) {
       // Giving up on the printer is no reason to give up on the menu.
     }

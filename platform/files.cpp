@@ -193,7 +193,8 @@ void Descriptor::write_all(std::string_view bytes) const {
   while (!bytes.empty()) bytes.remove_prefix(write_some(bytes));
 }
 
-std::size_t Descriptor::write_within(std::string_view bytes, std::chrono::milliseconds patience) const {
+std::size_t Descriptor::write_within(std::string_view bytes, std::chrono::milliseconds patience,
+                                     WhenToldToGo when_told) const {
   using std::chrono::steady_clock;
   auto deadline = steady_clock::now() + patience;
   ReaderProgress reader(number_);
@@ -201,12 +202,14 @@ std::size_t Descriptor::write_within(std::string_view bytes, std::chrono::millis
   while (true) {
     const ssize_t written = write(number_, bytes.data(), bytes.size());
     if (written > 0) return static_cast<std::size_t>(written);
+    // Nobody is left to wait for a printer that takes nothing.
+    const bool heeded = when_told == WhenToldToGo::kStop;
     if (written < 0 && errno == EINTR) {
-      check_told_to_go();  // nobody is left to wait for a printer that takes nothing
+      if (heeded) check_told_to_go();
       continue;
     }
     if (written == 0 || errno != EAGAIN) throw Failure::from_errno(written == 0 ? EIO : errno, path_);
-    check_told_to_go();
+    if (heeded) check_told_to_go();
 
     if (reader.has_taken_more()) deadline = steady_clock::now() + patience;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());

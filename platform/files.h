@@ -11,6 +11,10 @@ namespace kavlo {
 // How a program writes a file of its own in a folder that others write to as well.
 enum class Writing { kInPlace, kAppending };
 
+// What a signal to go does to a wait for the far end: it ends it with ToldToGo, or the wait goes on, as for the last
+// lines of a printout that it cut short.
+enum class WhenToldToGo { kStop, kGoOn };
+
 // An open file of the operating system. Every failure is a Failure that names it.
 //
 // A file that is made here gets the rights to read and write that its folder gives its group, whatever the umask of
@@ -35,7 +39,7 @@ class Descriptor {
   static Descriptor open_lock(const std::string& path);
 
   // Opens without blocking, and waits up to `patience` for the far end of a pipe to be opened. Nothing when it was not.
-  // A signal to go ends the wait with ToldToGo, and so it does in `write_within`.
+  // A signal to go ends the wait with ToldToGo.
   static std::optional<Descriptor> open_within(const std::string& path, int flags, std::chrono::milliseconds patience);
 
   [[nodiscard]] int number() const { return number_; }
@@ -53,7 +57,8 @@ class Descriptor {
 
   // As `write_some` on a descriptor that does not block, waiting for room up to `patience` from the last sign of
   // progress: for a pipe, a byte read at its far end. 0 when there was none.
-  [[nodiscard]] std::size_t write_within(std::string_view bytes, std::chrono::milliseconds patience) const;
+  [[nodiscard]] std::size_t write_within(std::string_view bytes, std::chrono::milliseconds patience,
+                                         WhenToldToGo when_told) const;
 
   // Where the next write and read begin. Whoever was handed a copy of the descriptor moves it too.
   [[nodiscard]] std::int64_t position() const;

@@ -17,6 +17,9 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// How long the last lines of a printout that a signal to go cut short may wait for a printer that takes nothing.
+constexpr milliseconds kCutOffPatience{3000};
+
 // The report is written under a name of its own, and takes the report file's name only at the close. So a viewer that
 // has the last report open, in another window of the same operator, goes on showing that one, and a run that fails
 // leaves the last report as it was.
@@ -46,7 +49,7 @@ class ReportFileSink : public Sink {
     }
   }
 
-  bool keeps_an_unfinished_run() const override { return false; }
+  void close_cut_off(std::string_view /*unsent*/, std::string_view /*last_lines*/) override {}
 
  private:
   static Descriptor start_draft(const std::string& path) {
@@ -78,12 +81,33 @@ class ReportFileSink : public Sink {
 // Waits for a printer that is slow, but not for ever for one that takes nothing.
 class PortSink : public Sink {
  public:
-  PortSink(Descriptor port, milliseconds patience) : port_(std::move(port)), patience_(patience) {}
+  PortSink(Descriptor port, Port port_kind, milliseconds patience)
+      : port_(std::move(port)), on_paper_(port_kind == Port::kNamed), patience_(patience) {}
 
   std::size_t write(std::string_view bytes) override {
-    const std::size_t written = on_the_printer([&] { return port_.write_within(bytes, patience_); });
+    const std::size_t written =
+        on_the_printer([&] { return port_.write_within(bytes, patience_, WhenToldToGo::kStop); });
     if (written == 0) throw Failure(Error::kPrinterTimeout, "LPT1:", port_.path() + ": It has stopped taking output");
+    note_sent(bytes.substr(0, written));
     return written;
+  }
+
+  // The next printout on the same printer begins on a page of its own, and not in the middle of this one's line.
+  void close_cut_off(std::string_view unsent, std::string_view last_lines) override {
+    if (!on_paper_) return Sink::close_cut_off(unsent, last_lines);
+    if (anything_sent_) {
+      std::string ending(mid_line_ ? unsent.substr(0, unsent.find('\n')) : "");
+      if (mid_line_) ending += '\n';
+      ending += last_lines;
+      const milliseconds patience = std::min(patience_, kCutOffPatience);
+      for (std::string_view rest = ending; !rest.empty();) {
+        const std::size_t written =
+            on_the_printer([&] { return port_.write_within(rest, patience, WhenToldToGo::kGoOn); });
+        if (written == 0) break;
+        rest.remove_prefix(written);
+      }
+    }
+    close(Durability::kCached);
   }
 
   void close(Durability durability) override {
@@ -97,22 +121,35 @@ class PortSink : public Sink {
   bool take_printer() override { return take_alone(port_); }
 
  private:
+  void note_sent(std::string_view sent) {
+    anything_sent_ = true;
+    mid_line_ = sent.back() != '\n';
+  }
+
   Descriptor port_;
+  bool on_paper_;
   milliseconds patience_;
+  bool anything_sent_ = false;
+  bool mid_line_ = false;
 };
 
 }  // namespace
 
+void Sink::close_cut_off(std::string_view unsent, std::string_view /*last_lines*/) {
+  while (!unsent.empty()) unsent.remove_prefix(write(unsent));
+  close(Durability::kCached);
+}
+
 std::unique_ptr<Sink> SystemPrinter::open_port(const std::string& path, Port port) {
   // A link planted in the books is no fault of the printer that a retry could mend.
   if (port == Port::kBooksFile) {
-    return std::make_unique<PortSink>(Descriptor::open_own(path, Writing::kAppending), patience_);
+    return std::make_unique<PortSink>(Descriptor::open_own(path, Writing::kAppending), port, patience_);
   }
 
   std::optional<Descriptor> opened =
       on_the_printer([&] { return Descriptor::open_within(path, O_WRONLY | O_CREAT | O_APPEND, patience_); });
   if (!opened) throw Failure(Error::kPrinterTimeout, "LPT1:", path + ": Nothing takes output from it");
-  return std::make_unique<PortSink>(std::move(*opened), patience_);
+  return std::make_unique<PortSink>(std::move(*opened), port, patience_);
 }
 
 std::unique_ptr<Sink> SystemPrinter::open_job(const std::string& prefix, const JobTicket& ticket) {

@@ -19,9 +19,11 @@ class Sink {
 
   virtual void close(Durability durability) = 0;
 
-  // Whether what a run wrote before it stopped short of its end is worth having all the same. What reached the printer
-  // is on its paper; a report file that a run did not finish would take the place of the last whole one.
-  [[nodiscard]] virtual bool keeps_an_unfinished_run() const { return true; }
+  // Ends a printout that a signal to go cut short, `unsent` being what had not gone out yet. What is on paper ends on a
+  // whole line, followed by `last_lines`, which the printer has a few seconds to take, the signal notwithstanding. A
+  // report file is dropped, so that the last whole report stays. A file in the books and a job for the spooler are
+  // given the rest and closed as always.
+  virtual void close_cut_off(std::string_view unsent, std::string_view last_lines);
 
   // Whether the printer is this printout's alone from now until the close, as it must be before the first byte goes
   // out; false while another printout has it. What is not shared needs nobody's leave.

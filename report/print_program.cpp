@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kSuspendMessage = "Press <F10> to suspend printing.  Press <Esc> to terminate printing.";
 constexpr std::string_view kContinueMessage = "Press <F10> to continue printing.";
+constexpr std::string_view kCutOffMessage = "*****  PRINTING CUT OFF: THE PROGRAM WAS ENDED *****";
 constexpr std::string_view kCannotRecover = "*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***";
 
 constexpr int kCapturingNetwork = 1;
@@ -64,11 +65,6 @@ void PrintProgram::write_out() { close_output(Durability::kOnDisk); }
 
 void PrintProgram::close_output(Durability durability) {
   output_.close(durability);
-  handle_table().release_file_number(std::exchange(report_channel_, 0), chain());
-}
-
-void PrintProgram::close_unfinished_output() {
-  output_.close_unfinished();
   handle_table().release_file_number(std::exchange(report_channel_, 0), chain());
 }
 
@@ -135,7 +131,7 @@ void PrintProgram::release_network_print(Recapture recapture) {
 
 void PrintProgram::close_down_at_once() {
   try {
-    close_unfinished_output();
+    output_.cut_off(join(kCutOffMessage, "\n", chain().report_end_string, chain().eject_string, "\n"));
   } catch (...) {
     // What had not gone out by now is dropped, as nobody is left to see to the printer.
   }

@@ -89,7 +89,6 @@ class PrintProgram : public Program {
   [[nodiscard]] std::unique_ptr<Sink> open_sink();
   [[nodiscard]] std::unique_ptr<Sink> open_printer();
   void close_output(Durability durability);
-  void close_unfinished_output();
 
   Books books_{file_handler(), chain()};
   PrintCapture capture_{chain()};

@@ -1,7 +1,9 @@
 #include "report/report_output.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include "platform/signals.h"
 #include "runtime/text.h"
 
 namespace kavlo {
@@ -27,10 +29,10 @@ void ReportOutput::close(Durability durability) {
   sink_.reset();
 }
 
-void ReportOutput::close_unfinished() {
-  if (sink_ && sink_->keeps_an_unfinished_run()) return close(Durability::kCached);
-  sink_.reset();
-  pending_.clear();
+void ReportOutput::cut_off(std::string_view last_lines) {
+  if (!sink_) return;
+  const std::unique_ptr<Sink> sink = std::move(sink_);
+  sink->close_cut_off(std::exchange(pending_, {}), last_lines);
 }
 
 void ReportOutput::print(std::string_view text) {
@@ -80,6 +82,8 @@ void ReportOutput::persist(const std::function<void()>& step) {
         on_printer_error_(failure);
       }
     }
+  } catch (const ToldToGo&) {
+    throw;  // with the output as it stood, for the end of a printout cut short
   } catch (...) {
     sink_.reset();
     pending_.clear();

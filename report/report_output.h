@@ -14,7 +14,8 @@ namespace kavlo {
 // The bytes of a report on their way to the printer or the report file. They go out in pieces, the last at `close`.
 // A line longer than 154 characters goes on in the next.
 //
-// Once a failure has passed out of it, the output is closed and what had not gone out is dropped.
+// Once a failure has passed out of it, the output is closed and what had not gone out is dropped. After ToldToGo it
+// stays open for `cut_off`.
 class ReportOutput {
  public:
   // `before_wait` runs before anything that the printer could hold up. `on_printer_error` either throws, or comes back
@@ -26,9 +27,9 @@ class ReportOutput {
   // Closing a closed output does nothing.
   void close(Durability durability);
 
-  // For a run that stops short of its end: it closes as `close` does where what went out is kept, and otherwise drops
-  // the output, so that the last whole report stays.
-  void close_unfinished();
+  // For a run that has been told to go: it ends as the sink ends a printout cut short (see Sink::close_cut_off), with
+  // no retry on a printer error, and is closed whatever happens.
+  void cut_off(std::string_view last_lines);
 
   // Without a line end, and with one.
   void print(std::string_view text);

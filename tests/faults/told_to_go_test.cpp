@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
+#include <set>
 
 #include "datafiles/records/artrans.h"
 #include "platform/files.h"
@@ -134,6 +136,43 @@ TEST_F(ToldToGoTest, AReportToTheScreenThatIsCutOffKeepsTheLastWholeOne) {
     }
     EXPECT_EQ(daybook.loaded(), "");
   }
+}
+
+// A slow printer that another printout may use next: what this one leaves on it ends on a line of the journal, says
+// that it was cut off, and ejects the page. The printer is a pipe that holds a few lines at a time.
+TEST_F(ToldToGoTest, APrintoutCutOffOnASlowPrinterEndsOnAWholeLineThatSaysSoAndEjectsThePage) {
+  print_a_long_journal();
+  Process whole(office, "DAYBOOK", chain, {{"KAVLO_PRINTER", office.path("whole")}});
+  ASSERT_EQ(whole.finish(), 0);
+  const std::regex printed_at("[0-9]{2}[A-Z]{3}[0-9]{2}  [0-9]{2}:[0-9]{2}");
+  std::set<std::string> journal_lines;
+  for (const std::string& line : lines_of(read_file(office.path("whole")).value_or("")))
+    journal_lines.insert(std::regex_replace(line, printed_at, "<when>"));
+
+  std::filesystem::remove(office.path("printer"));
+  ASSERT_EQ(mkfifo(office.path("printer").c_str(), 0600), 0);
+  const Descriptor printer(office.path("printer"), O_RDONLY | O_NONBLOCK);
+  ASSERT_GT(fcntl(printer.number(), F_SETPIPE_SZ, 4096), 0);
+  const Fault fault(office, "term", 5, "printer");
+  fault.arm();
+  Process daybook(office, "DAYBOOK", chain, fault.environment());
+  std::string paper;
+  EXPECT_TRUE(daybook.wait_until([&] {
+    char bytes[512];  // a slow printer's worth
+    const ssize_t count = read(printer.number(), bytes, sizeof bytes);
+    paper.append(bytes, std::max<ssize_t>(count, 0));
+    return count == 0 && !paper.empty();  // the end of the printout
+  }));
+  EXPECT_EQ(daybook.finish(), EXIT_FAILURE);
+  EXPECT_TRUE(fault.has_struck());
+
+  const std::string ending = "\n*****  PRINTING CUT OFF: THE PROGRAM WAS ENDED *****\n<end>\f\n";
+  ASSERT_THAT(paper, testing::EndsWith(ending));
+  const Lines lines = lines_of(paper.substr(0, paper.size() - ending.size() + 1));
+  EXPECT_GT(lines.size(), 10U);
+  for (const std::string& line : lines)
+    EXPECT_TRUE(journal_lines.contains(std::regex_replace(line, printed_at, "<when>"))) << '"' << line << '"';
+  EXPECT_FALSE(office.has_file("ARJRN101"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <utility>
@@ -54,11 +55,11 @@ void share_with_folder_group(int number, const std::string& path) {
   if ((file.st_mode & granted) != granted) fchmod(number, (file.st_mode | granted) & 07777);
 }
 
-// A file that the open makes is shared with the folder's group, and one that is there is opened as it is. Which of the
-// two happened shows only in an exclusive creation.
-int open_retrying(const std::string& path, int flags) {
+// A file that the open makes in the books is shared with the folder's group, and one that is there is opened as it is.
+// Which of the two happened shows only in an exclusive creation.
+int open_retrying(const std::string& path, int flags, MadeIn made_in) {
   if (path.find('\0') != std::string::npos) throw Failure(Error::kBadFileName, path);
-  if ((flags & O_CREAT) == 0) return open_once(path, flags);
+  if ((flags & O_CREAT) == 0 || made_in != MadeIn::kTheBooks) return open_once(path, flags);
   int number = open_once(path, flags | O_EXCL);
   if (number >= 0) {
     share_with_folder_group(number, path);
@@ -109,8 +110,8 @@ Failure not_own_file(const std::string& path, int flags, const std::string& what
 
 }  // namespace
 
-Descriptor::Descriptor(const std::string& path, int flags) : number_(-1), path_(path) {
-  number_ = open_retrying(path, flags);
+Descriptor::Descriptor(const std::string& path, int flags, MadeIn made_in) : number_(-1), path_(path) {
+  number_ = open_retrying(path, flags, made_in);
   if (number_ < 0) throw Failure::from_errno(errno, path);
 }
 
@@ -123,29 +124,38 @@ Descriptor::~Descriptor() {
   if (number_ >= 0) ::close(number_);
 }
 
-Descriptor Descriptor::create_unique(const std::string& prefix) {
+Descriptor Descriptor::create_unique(const std::string& prefix, MadeIn made_in) {
   if (prefix.find('\0') != std::string::npos) throw Failure(Error::kBadFileName, prefix);
   for (int attempt = 1;; ++attempt) {
     std::string path = prefix + std::to_string(getpid()) + '-' + std::to_string(attempt);
-    const int number = open_retrying(path, O_RDWR | O_CREAT | O_EXCL);
+    const int number = open_retrying(path, O_RDWR | O_CREAT | O_EXCL, made_in);
     if (number >= 0) return {number, std::move(path)};
     if (errno != EEXIST) throw Failure::from_errno(errno, path);
   }
 }
 
 Descriptor Descriptor::open_own(const std::string& path, Writing writing) {
-  return open_own_file(path, O_WRONLY | (writing == Writing::kAppending ? O_APPEND : 0));
+  const int flags = O_WRONLY | (writing == Writing::kAppending ? O_APPEND : 0);
+  return own_file(path, open_own_number(path, flags), flags);
 }
 
-Descriptor Descriptor::open_lock(const std::string& path) { return open_own_file(path, O_RDONLY); }
+Descriptor Descriptor::open_lock(const std::string& path) {
+  int flags = O_WRONLY;
+  int number = open_own_number(path, flags);
+  if (number < 0 && errno == EACCES) number = open_own_number(path, flags = O_RDONLY);
+  return own_file(path, number, flags);
+}
 
-Descriptor Descriptor::open_own_file(const std::string& path, int flags) {
+int Descriptor::open_own_number(const std::string& path, int flags) {
   // Not blocking keeps a pipe put in its place from holding the program up.
-  const int number = open_retrying(path, flags | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+  const int number = open_retrying(path, flags | O_CREAT | O_NOFOLLOW | O_NONBLOCK, MadeIn::kTheBooks);
   if (number < 0 && errno == ELOOP) throw not_own_file(path, flags, "It is a symbolic link");
   if (number < 0 && errno == ENXIO) throw not_own_file(path, flags, "It is a pipe or a device");
-  if (number < 0) throw Failure::from_errno(errno, path);
+  return number;
+}
 
+Descriptor Descriptor::own_file(const std::string& path, int number, int flags) {
+  if (number < 0) throw Failure::from_errno(errno, path);
   Descriptor file(number, path);
   struct stat status {};
   if (fstat(number, &status) != 0) throw Failure::from_errno(errno, path);
@@ -158,7 +168,7 @@ std::optional<Descriptor> Descriptor::open_within(const std::string& path, int f
                                                   std::chrono::milliseconds patience) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
   while (true) {
-    const int number = open_retrying(path, flags | O_NONBLOCK);
+    const int number = open_retrying(path, flags | O_NONBLOCK, MadeIn::kElsewhere);
     if (number >= 0) return Descriptor(number, path);
     if (errno != ENXIO) throw Failure::from_errno(errno, path);
     if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
@@ -245,8 +255,19 @@ FolderLock::FolderLock(const std::string& folder) : folder_(folder_or_here(folde
 
 bool take_alone(const Descriptor& file) {
   while (flock(file.number(), LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) return false;
-    if (errno != EINTR) return true;
+    switch (errno) {
+      case EINTR:
+        continue;
+      case EWOULDBLOCK:
+        return false;
+      case ENOLCK:
+      case EOPNOTSUPP:
+      case ENOSYS:
+        return true;  // the file system keeps no locks
+      default:
+        throw Failure(Error::kInputOutput, file.path(),
+                      std::string("It cannot be locked: ") + std::strerror(errno) + '.');
+    }
   }
   return true;
 }
@@ -269,13 +290,13 @@ std::optional<std::string> read_file(const std::string& path) {
   return content;
 }
 
-void replace_file(const std::string& path, std::string_view content, Durability durability) {
+void replace_file(const std::string& path, std::string_view content, Durability durability, MadeIn made_in) {
   // A link is replaced, and its target neither looked at nor touched.
   struct stat old {};
   const bool existed = lstat(path.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
   if (existed && !S_ISREG(old.st_mode)) throw Failure(Error::kInputOutput, path, "It is not a regular file.");
 
-  Descriptor draft = Descriptor::create_unique(path + ".new");
+  Descriptor draft = Descriptor::create_unique(path + ".new", made_in);
   try {
     if (existed) fchmod(draft.number(), old.st_mode);
     draft.write_all(content);

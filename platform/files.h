@@ -15,27 +15,31 @@ enum class Writing { kInPlace, kAppending };
 // lines of a printout that it cut short.
 enum class WhenToldToGo { kStop, kGoOn };
 
+// Where a file is made, which decides its rights. In the books it gets the rights to read and write that its folder
+// gives its group, whatever the umask of whoever made it, when it belongs to that group and the folder is one that the
+// group may write to and is not sticky: so what one member of the group that keeps the books makes, the others can use.
+// Anywhere else, in a folder that the installation or a user names, it has the rights that the umask gives. A file that
+// is there keeps its mode.
+enum class MadeIn { kElsewhere, kTheBooks };
+
 // An open file of the operating system. Every failure is a Failure that names it.
-//
-// A file that is made here gets the rights to read and write that its folder gives its group, whatever the umask of
-// whoever made it, when it belongs to that group and the folder is one that the group may write to and is not sticky:
-// so what one member of the group that keeps the books makes, the others can use. A file that is there keeps its mode.
 class Descriptor {
  public:
-  Descriptor(const std::string& path, int flags);
+  Descriptor(const std::string& path, int flags, MadeIn made_in = MadeIn::kElsewhere);
   Descriptor(Descriptor&& other) noexcept;
   Descriptor& operator=(Descriptor&&) = delete;
   ~Descriptor();
 
   // Creates a file whose name is `prefix` and some letters that no other file has, for reading and writing.
-  static Descriptor create_unique(const std::string& prefix);
+  static Descriptor create_unique(const std::string& prefix, MadeIn made_in = MadeIn::kElsewhere);
 
-  // Opens or creates such a file of its own for writing. Whoever can write to the folder could have put a link, or
-  // something other than a plain file, under its name: that is refused, and nothing goes through it.
+  // Opens or creates such a file of its own in the books, for writing. Whoever can write to the folder could have put a
+  // link, or something other than a plain file, under its name: that is refused, and nothing goes through it.
   static Descriptor open_own(const std::string& path, Writing writing);
 
-  // Opens or creates, in the same way, a file that only stands for a lock, for reading: that is all a lock needs, so
-  // whoever may read the file may take it.
+  // Opens or creates, in the same way, a file in the books that only stands for a lock. It is opened for writing, which
+  // a file system that keeps flock's locks as byte-range locks (NFS, SMB) needs for taking it alone; for reading only
+  // where writing is refused, as for a lock file that an earlier version left to its maker.
   static Descriptor open_lock(const std::string& path);
 
   // Opens without blocking, and waits up to `patience` for the far end of a pipe to be opened. Nothing when it was not.
@@ -71,7 +75,9 @@ class Descriptor {
 
  private:
   Descriptor(int number, std::string path);
-  static Descriptor open_own_file(const std::string& path, int flags);
+  // -1, with errno set, where it cannot be opened; a Failure for a link or a pipe.
+  static int open_own_number(const std::string& path, int flags);
+  static Descriptor own_file(const std::string& path, int number, int flags);
 
   int number_;
   std::string path_;
@@ -88,7 +94,8 @@ class FolderLock {
 
 // Takes what the descriptor is open on for it alone, unless another open of it has it already, until the descriptor is
 // closed; the result tells which. Other processes and other opens of the same file that try meanwhile are refused. On a
-// file system that cannot lock, the work goes ahead unguarded, as under a FolderLock.
+// file system that says that it keeps no locks, the work goes ahead unguarded, as under a FolderLock; any other
+// failure to lock is a Failure that names the file, and never a lock taken.
 [[nodiscard]] bool take_alone(const Descriptor& file);
 
 // Whether anything has this name. What cannot be looked at counts as being there.
@@ -100,7 +107,8 @@ std::optional<std::string> read_file(const std::string& path);
 enum class Durability { kCached, kOnDisk };
 
 // Readers find the old content or the new one, never a mixture. The file keeps its permissions.
-void replace_file(const std::string& path, std::string_view content, Durability durability);
+void replace_file(const std::string& path, std::string_view content, Durability durability,
+                  MadeIn made_in = MadeIn::kElsewhere);
 
 // Removes a file if it can.
 void remove_file(const std::string& path) noexcept;

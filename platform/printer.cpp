@@ -56,7 +56,7 @@ class ReportFileSink : public Sink {
     // The report file is refused where writing into it would be, with what it holds untouched, and its permissions
     // pass to the next report.
     const Descriptor current = Descriptor::open_own(path, Writing::kInPlace);
-    Descriptor draft = Descriptor::create_unique(path + ".new");
+    Descriptor draft = Descriptor::create_unique(path + ".new", MadeIn::kTheBooks);
     struct stat status {};
     if (fstat(current.number(), &status) == 0) fchmod(draft.number(), status.st_mode & 07777);
     return draft;
@@ -118,7 +118,9 @@ class PortSink : public Sink {
   }
 
   // Two printouts that share the file or device would come out shuffled together, a piece of each in turn.
-  bool take_printer() override { return take_alone(port_); }
+  bool take_printer() override {
+    return on_the_printer([&] { return take_alone(port_); });
+  }
 
  private:
   void note_sent(std::string_view sent) {
@@ -154,7 +156,7 @@ std::unique_ptr<Sink> SystemPrinter::open_port(const std::string& path, Port por
 
 std::unique_ptr<Sink> SystemPrinter::open_job(const std::string& prefix, const JobTicket& ticket) {
   return on_the_printer([&] {
-    return open_spooled_job(Descriptor::create_unique(prefix), spooler_, ticket, patience_);
+    return open_spooled_job(Descriptor::create_unique(prefix, MadeIn::kTheBooks), spooler_, ticket, patience_);
   });
 }
 

@@ -57,8 +57,8 @@ class Printer {
   // Appends to the file or device behind "LPT1:".
   virtual std::unique_ptr<Sink> open_port(const std::string& path, Port port) = 0;
 
-  // Collects a job in a file whose name begins with `prefix`, and hands it to the spooler at the close. The file stays
-  // until the spooler has accepted it. A spooler that is still at work when the sink goes is ended.
+  // Collects a job in a file in the books whose name begins with `prefix`, and hands it to the spooler at the close.
+  // The file stays until the spooler has accepted it. A spooler that is still at work when the sink goes is ended.
   virtual std::unique_ptr<Sink> open_job(const std::string& prefix, const JobTicket& ticket) = 0;
 };
 

@@ -25,13 +25,13 @@ void OpenFile::create(const FileLocation& location, const FileDefinition& defini
   remove_file(location.index_part());
   remove_file(location.data_part());
   remove_file(location.data_part() + "-journal");
-  Descriptor(location.data_part(), O_WRONLY | O_CREAT | O_EXCL).close();
+  Descriptor(location.data_part(), O_WRONLY | O_CREAT | O_EXCL, MadeIn::kTheBooks).close();
 
   Database database(location.data_part(), location.name, {});
   database.execute(pragmas_for(location, "main"));
   RecordTables::create(database, definition);
   replace_file(location.index_part(), definition.to_block(),
-               location.is_work_file ? Durability::kCached : Durability::kOnDisk);
+               location.is_work_file ? Durability::kCached : Durability::kOnDisk, MadeIn::kTheBooks);
 }
 
 OpenFile::OpenFile(FileLocation location, FileDefinition definition,

@@ -195,5 +195,29 @@ TEST_F(HeldFileTest, AWaitForAWorkFileThatIsGivenUpOnNamesItAsItIsInTheBooks) {
   EXPECT_EQ(daybook.loaded(), "RCVPANEL");
 }
 
+// A network file system may keep flock's locks as its own byte-range locks, which are had only on a file that is open
+// for writing; one that keeps no locks leaves the work unguarded, as it leaves everybody's.
+TEST_F(HeldFileTest, AWorkFileThatTheOtherWindowIsMakingIsWaitedForWhereverTheLocksAreKept) {
+  const Descriptor other_window = Descriptor::open_lock(office.books_path("ARJRN101.LOCK"));
+  ASSERT_TRUE(take_alone(other_window));
+  ChainBlock chain = office.sign_on();
+  chain.report_options = "P";
+  for (const bool kept : {true, false}) {
+    SCOPED_TRACE(kept ? "kept as byte-range locks" : "not kept");
+    const Fault network(office, kept ? "nfs" : "nolocks", 1);
+    network.arm();
+    Process daybook(office, "DAYBOOK", chain, network.environment());
+    if (kept) {
+      ASSERT_TRUE(daybook.shows(waiting_for("ARJRN101")));
+      daybook.type("<Esc>");
+      EXPECT_TRUE(daybook.shows("Error 68"));
+      daybook.type(" ");
+    }
+    EXPECT_EQ(daybook.finish(), 0);
+    EXPECT_EQ(daybook.loaded(), "RCVPANEL");
+    EXPECT_EQ(office.printed().empty(), kept);
+  }
+}
+
 }  // namespace
 }  // namespace kavlo

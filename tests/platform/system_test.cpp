@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "tests/support/process.h"
 
 namespace kavlo {
@@ -111,17 +112,19 @@ TEST(TakeAloneTest, RefusesEveryOtherOpenOfTheFileUntilItIsClosed) {
 }
 
 // Whoever may write to a folder that is not sticky can remove a file there and make their own in its place.
-TEST(MadeFileTest, GetsTheRightsThatItsFolderGivesItsGroupWhateverTheUmask) {
+// A printer file that the installation names is no file of the books, even in a folder of their group.
+TEST(MadeFileTest, InTheBooksGetsTheRightsThatItsFolderGivesItsGroupWhateverTheUmask) {
   struct Case {
     mode_t folder;
     mode_t umask;
-    mode_t made;
+    mode_t in_the_books;
+    mode_t elsewhere;
   };
-  for (const auto& [folder_mode, mask, made] : {
-           Case{02770, 022, 0664},  // the books of a group, as the installation guide sets them up
-           Case{02770, 077, 0660}, Case{0750, 077, 0600},  // the group may look, but not write
-           Case{0700, 022, 0644},                          // private books
-           Case{01777, 077, 0600},                         // sticky, as the folder of temporary files
+  for (const auto& [folder_mode, mask, in_the_books, elsewhere] : {
+           Case{02770, 022, 0664, 0644},  // the books of a group, as the installation guide sets them up
+           Case{02770, 077, 0660, 0600}, Case{0750, 077, 0600, 0600},  // the group may look, but not write
+           Case{0700, 022, 0644, 0644},                                // private books
+           Case{01777, 077, 0600, 0600},                               // sticky, as the folder of temporary files
        }) {
     SCOPED_TRACE(testing::Message() << std::oct << "folder " << folder_mode << ", umask " << mask);
     const Office office;
@@ -130,13 +133,17 @@ TEST(MadeFileTest, GetsTheRightsThatItsFolderGivesItsGroupWhateverTheUmask) {
     ASSERT_EQ(chmod(folder.c_str(), folder_mode), 0);
     const mode_t usual = umask(mask);
     const Descriptor lock = Descriptor::open_lock(folder + "/PURGLIST.LOCK");
-    const Descriptor draft = Descriptor::create_unique(folder + "/REPORT.101.new");
+    const Descriptor draft = Descriptor::create_unique(folder + "/REPORT.101.new", MadeIn::kTheBooks);
+    SystemPrinter("lp").open_port(folder + "/journal.txt", Port::kNamed)->close(Durability::kCached);
     umask(usual);
-    for (const Descriptor* file : {&lock, &draft}) {
+    const auto mode_of = [](const std::string& path) {
       struct stat status {};
-      ASSERT_EQ(fstat(file->number(), &status), 0);
-      EXPECT_EQ(status.st_mode & 07777, made) << file->path();
-    }
+      EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+      return status.st_mode & 07777;
+    };
+    EXPECT_EQ(mode_of(lock.path()), in_the_books);
+    EXPECT_EQ(mode_of(draft.path()), in_the_books);
+    EXPECT_EQ(mode_of(folder + "/journal.txt"), elsewhere);
   }
 }
 

@@ -7,8 +7,15 @@
 //   full   this and every later write fails for lack of space
 //   term   the process is sent SIGTERM at this and every later call, which go on
 // With FAULT_FILE, only the calls on a file whose path holds that text count, and plain writes count as well.
+//
+// Two kinds make flock behave, from the moment that the trigger exists, as on a file system whose locks are kept
+// elsewhere; FAULT_AT does not count for them:
+//   nfs      an exclusive lock on a descriptor that is open for reading alone fails with EBADF, as on NFS and SMB
+//   nolocks  every lock fails with ENOLCK, as where the file system keeps none
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -78,6 +85,20 @@ ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t offset) {
 int fsync(int file) { return counts(file) && strikes() ? -1 : original(fsync, "fsync")(file); }
 
 int fdatasync(int file) { return counts(file) && strikes() ? -1 : original(fdatasync, "fdatasync")(file); }
+
+int flock(int file, int operation) noexcept {
+  const char* trigger = std::getenv("FAULT_TRIGGER");
+  const std::string_view kind = std::getenv("FAULT_KIND") != nullptr ? std::getenv("FAULT_KIND") : "";
+  if (trigger != nullptr && access(trigger, F_OK) == 0) {
+    const bool reading_alone = (fcntl(file, F_GETFL) & O_ACCMODE) == O_RDONLY;
+    if ((kind == "nfs" && (operation & LOCK_EX) != 0 && reading_alone) || kind == "nolocks") {
+      truncate(trigger, 0);
+      errno = kind == "nfs" ? EBADF : ENOLCK;
+      return -1;
+    }
+  }
+  return original(flock, "flock")(file, operation);
+}
 
 int unlink(const char* path) noexcept { return counts(path) && strikes() ? -1 : original(unlink, "unlink")(path); }
 }

@@ -53,7 +53,7 @@ class SharedBooksTest : public testing::Test {
     ChainBlock chain = office.sign_on();
     chain.report_options = options;
     const mode_t usual = umask(mask);
-    Process run(office, "PURGLIST", chain, {}, account);
+    Process run(office, "PURGLIST", chain, {{"KAVLO_PRINTER", ""}}, account);  // PRINTED.101 in the books
     umask(usual);
     ASSERT_FALSE(run.settle()) << run.screen();
     EXPECT_EQ(run.finish(), 0);
@@ -67,11 +67,12 @@ TEST_F(SharedBooksTest, WhatOneRunLeavesAtUmask022EveryOtherMemberCanUse) {
   list(022, "4411", "P001");
   list(022, "4412", "S");
   list(007, "4413", "P001", kMember);
-  // A lock asks for reading alone, so one that gives the group no more, as flock(1) at umask 022 makes it, will do.
+  // A lock that gives the group no more than reading, as flock(1) at umask 022 makes it, is opened for reading alone,
+  // which will do where the system keeps flock's locks itself.
   for (const char* lock : {"PURGLIST.LOCK", "ARGLT101.LOCK"})
     ASSERT_EQ(chmod(office.books_path(lock).c_str(), 0640), 0);
   list(007, "4414", "S", kMember);
-  EXPECT_THAT(office.printed(), HasSubstr(" 4413 "));
+  EXPECT_THAT(read_file(office.books_path("PRINTED.101")).value_or(""), HasSubstr(" 4413 "));
   EXPECT_THAT(office.report_file(), HasSubstr(" 4414 "));
 }
 

@@ -2,10 +2,10 @@
 // root or a member with Debian's umask 022 before somebody else of the group, as real programs.
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "tests/support/process.h"
@@ -22,23 +22,15 @@ const Account kMember{.user = 47'311, .group = 47'311, .other_groups = {kBookkee
 // The removal that each run lists, by its check number.
 std::string removal(std::string_view check) { return join("03102612261204     -20.101200.000100.00", check, " 00022"); }
 
-// Whether the account can reach what the tests have built.
-bool reaches_the_build(const Account& account) {
-  const pid_t child = fork();
-  if (child == 0) {
-    const bool reaches = become(account) && access((bin_folder() + "/PURGLIST").c_str(), X_OK) == 0 &&
-                         access(source_folder().c_str(), X_OK) == 0;
-    _exit(reaches ? 0 : 1);
-  }
-  int status = 1;
-  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 class SharedBooksTest : public testing::Test {
  protected:
   void SetUp() override {
     if (geteuid() != 0) GTEST_SKIP() << "Only root can run a program as another member of the group.";
-    if (!reaches_the_build(kMember)) GTEST_SKIP() << "Other users cannot reach the built programs.";
+    // Both run a copy in the office, and the sanitizer reads a copy of its list of leaks there: the build may lie in a
+    // folder that no other user can enter, as root's home is.
+    std::filesystem::create_directory(office.path("bin"));
+    std::filesystem::copy_file(bin_folder() + "/PURGLIST", office.path("bin/PURGLIST"));
+    std::filesystem::copy_file(source_folder() + "/tests/support/leaks.supp", office.path("leaks.supp"));
     // The office's own folder, with the chain files and the printer, is the group's as well.
     const std::string folder = office.path("");
     const std::string set_up = join("chgrp -R ", std::to_string(kBookkeeping), " '", folder, "' && chmod -R g+rwX,o= '",
@@ -53,7 +45,9 @@ class SharedBooksTest : public testing::Test {
     ChainBlock chain = office.sign_on();
     chain.report_options = options;
     const mode_t usual = umask(mask);
-    Process run(office, "PURGLIST", chain, {{"KAVLO_PRINTER", ""}}, account);  // PRINTED.101 in the books
+    // The printer is PRINTED.101 in the books.
+    const Environment environment{{"KAVLO_PRINTER", ""}, {"LSAN_OPTIONS", "suppressions=" + office.path("leaks.supp")}};
+    Process run(office, office.path("bin/PURGLIST"), chain, environment, account);
     umask(usual);
     ASSERT_FALSE(run.settle()) << run.screen();
     EXPECT_EQ(run.finish(), 0);

@@ -6,14 +6,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "platform/files.h"
+#include "tests/faults/fault.h"
 #include "tests/support/process.h"
 
 namespace kavlo {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 // Numbers that no user or group of the machine is likely to have.
 constexpr gid_t kBookkeeping = 47'310;
@@ -31,7 +34,7 @@ class SharedBooksTest : public testing::Test {
     std::filesystem::create_directory(office.path("bin"));
     std::filesystem::copy_file(bin_folder() + "/PURGLIST", office.path("bin/PURGLIST"));
     std::filesystem::copy_file(source_folder() + "/tests/support/leaks.supp", office.path("leaks.supp"));
-    // The office's own folder, with the chain files and the printer, is the group's as well.
+    // The office's own folder, with the chain files and what the member runs, is the group's as well.
     const std::string folder = office.path("");
     const std::string set_up = join("chgrp -R ", std::to_string(kBookkeeping), " '", folder, "' && chmod -R g+rwX,o= '",
                                     folder, "' && chmod g+s '", folder, "' '", office.books_path(), "'");
@@ -41,18 +44,26 @@ class SharedBooksTest : public testing::Test {
   // Operator 101 lists one removal to the printer, or to the screen and into the report file.
   void list(mode_t mask, std::string_view check, std::string_view options, std::optional<Account> account = {}) {
     SCOPED_TRACE(join(account ? "the member" : "root", " lists ", check));
+    const std::unique_ptr<Process> run = start(mask, check, options, account);
+    ASSERT_FALSE(run->settle()) << run->screen();
+    EXPECT_EQ(run->finish(), 0);
+    EXPECT_EQ(run->loaded(), options == "S" ? "VQSDISPL" : "RCVPANEL");
+  }
+
+  std::unique_ptr<Process> start(mode_t mask, std::string_view check, std::string_view options,
+                                 std::optional<Account> account, Environment environment = {}) {
     office.load("ARAUDIT", {removal(check)});
     ChainBlock chain = office.sign_on();
     chain.report_options = options;
-    const mode_t usual = umask(mask);
     // The printer is PRINTED.101 in the books.
-    const Environment environment{{"KAVLO_PRINTER", ""}, {"LSAN_OPTIONS", "suppressions=" + office.path("leaks.supp")}};
-    Process run(office, office.path("bin/PURGLIST"), chain, environment, account);
+    environment.insert({{"KAVLO_PRINTER", ""}, {"LSAN_OPTIONS", "suppressions=" + office.path("leaks.supp")}});
+    const mode_t usual = umask(mask);
+    auto run = std::make_unique<Process>(office, office.path("bin/PURGLIST"), chain, environment, account);
     umask(usual);
-    ASSERT_FALSE(run.settle()) << run.screen();
-    EXPECT_EQ(run.finish(), 0);
-    EXPECT_EQ(run.loaded(), options == "S" ? "VQSDISPL" : "RCVPANEL");
+    return run;
   }
+
+  [[nodiscard]] std::string printed() const { return read_file(office.books_path("PRINTED.101")).value_or(""); }
 
   Office office;
 };
@@ -66,8 +77,28 @@ TEST_F(SharedBooksTest, WhatOneRunLeavesAtUmask022EveryOtherMemberCanUse) {
   for (const char* lock : {"PURGLIST.LOCK", "ARGLT101.LOCK"})
     ASSERT_EQ(chmod(office.books_path(lock).c_str(), 0640), 0);
   list(007, "4414", "S", kMember);
-  EXPECT_THAT(read_file(office.books_path("PRINTED.101")).value_or(""), HasSubstr(" 4413 "));
+  EXPECT_THAT(printed(), HasSubstr(" 4413 "));
   EXPECT_THAT(office.report_file(), HasSubstr(" 4414 "));
+}
+
+// A network file system that keeps flock's locks as byte-range locks has them only on a file open for writing. So
+// there, a lock that the member may only read is an error that names it, and never a run without the lock.
+TEST_F(SharedBooksTest, ALockThatTheMemberMayOnlyReadIsAnErrorWhereANetworkFileSystemKeepsTheLocks) {
+  list(022, "4411", "P001");
+  ASSERT_EQ(chmod(office.books_path("PURGLIST.LOCK").c_str(), 0640), 0);
+  const Fault network(office, "nfs", 1);
+  Environment environment = network.environment();
+  std::filesystem::copy_file(KAVLO_INJECTOR, office.path("bin/injector.so"));
+  environment["LD_PRELOAD"] = office.path("bin/injector.so");
+  network.arm();
+  const std::unique_ptr<Process> run = start(007, "4412", "P001", kMember, environment);
+  EXPECT_TRUE(run->shows("Error 57"));
+  EXPECT_TRUE(run->shows("It cannot be locked: Bad file descriptor."));
+  EXPECT_TRUE(run->shows(office.books_path("PURGLIST.LOCK")));
+  run->type(" ");
+  EXPECT_EQ(run->finish(), 0);
+  EXPECT_THAT(printed(), Not(HasSubstr(" 4412 ")));
+  EXPECT_EQ(office.dump("ARAUDIT").size(), 1U);
 }
 
 }  // namespace

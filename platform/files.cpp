@@ -212,7 +212,7 @@ std::size_t Descriptor::write_within(std::string_view bytes, std::chrono::millis
   while (true) {
     const ssize_t written = write(number_, bytes.data(), bytes.size());
     if (written > 0) return static_cast<std::size_t>(written);
-    // Nobody is left to wait for a printer that takes nothing.
+    // Told to go, nobody is left to wait for a printer that takes nothing; only a printout's last lines wait on.
     const bool heeded = when_told == WhenToldToGo::kStop;
     if (written < 0 && errno == EINTR) {
       if (heeded) check_told_to_go();

@@ -83,7 +83,9 @@ class Descriptor {
   std::string path_;
 };
 
-// Keeps others who lock the same folder waiting for as long as it lives.
+// Keeps others who lock the same folder waiting for as long as it lives. A folder that cannot be locked, for whatever
+// reason, is not waited for: where locks are byte-range locks (NFS, SMB), a folder, which is open for reading alone,
+// never is, and the work goes ahead unguarded.
 class FolderLock {
  public:
   explicit FolderLock(const std::string& folder);
@@ -94,8 +96,9 @@ class FolderLock {
 
 // Takes what the descriptor is open on for it alone, unless another open of it has it already, until the descriptor is
 // closed; the result tells which. Other processes and other opens of the same file that try meanwhile are refused. On a
-// file system that says that it keeps no locks, the work goes ahead unguarded, as under a FolderLock; any other
-// failure to lock is a Failure that names the file, and never a lock taken.
+// file system that says that it keeps no locks it counts as taken, and the work goes ahead unguarded. Any other failure
+// to lock, such as that of a descriptor open for reading alone where locks are byte-range locks, is error 57 naming
+// the file, and never a lock taken.
 [[nodiscard]] bool take_alone(const Descriptor& file);
 
 // Whether anything has this name. What cannot be looked at counts as being there.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/error.h"
 #include "platform/files.h"
 
 namespace kavlo {
@@ -21,8 +22,9 @@ class Sink {
 
   // Ends a printout that a signal to go cut short, `unsent` being what had not gone out yet. What is on paper ends on a
   // whole line, followed by `last_lines`, which the printer has a few seconds to take, the signal notwithstanding. A
-  // report file is dropped, so that the last whole report stays. A file in the books and a job for the spooler are
-  // given the rest and closed as always.
+  // report file is dropped, so that the last whole report stays. A file in the books is given the rest and closed as
+  // always. A job for the spooler is handed to no spooler: it is given the rest, unless a spooler has it already, and
+  // stays in the books; a spooler still at work on it is ended.
   virtual void close_cut_off(std::string_view unsent, std::string_view last_lines);
 
   // Whether the printer is this printout's alone from now until the close, as it must be before the first byte goes
@@ -47,6 +49,17 @@ enum class Port {
   kNamed,      // the installation's own file or device, opened as it is
   kBooksFile,  // a file in the books, which is never opened through a link
 };
+
+// A failure on the way to paper as the printer's: 27 for lack of space, otherwise 25, naming what failed.
+template <typename Operation>
+auto on_the_printer(Operation operation) {
+  try {
+    return operation();
+  } catch (const Failure& failure) {
+    const Error number = failure.number == Error::kDiskFull ? Error::kOutOfPaper : Error::kPrinterFault;
+    throw Failure(number, "LPT1:", failure.file_name + ": " + failure.what());
+  }
+}
 
 // Every failure, those of the sinks included, is a printer error: 24 when the printer or the spooler does not answer
 // in time, 27 for lack of space, otherwise 25. Only a file in the books that cannot be opened keeps its own number.

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/escapes.h"
 #include "platform/signals.h"
 
@@ -217,6 +218,15 @@ class JobSink : public Sink {
     const std::string path = job_.path();
     on_the_printer([&] { job_.close(); });
     remove_file(path);
+  }
+
+  // A program that is told to go hands no job over: nobody would be left to hear whether the spooler took it. The job
+  // stays in the books, under the name that a printer message may have given it already, and a spooler that has it
+  // still at work is ended as the sink goes.
+  void close_cut_off(std::string_view unsent, std::string_view /*last_lines*/) override {
+    if (spooler_) return;
+    while (!unsent.empty()) unsent.remove_prefix(write(unsent));
+    if (empty_) close(Durability::kCached);
   }
 
  private:

@@ -11,9 +11,11 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include "datafiles/records/artrans.h"
 #include "platform/files.h"
+#include "report/print_capture.h"
 #include "tests/faults/fault.h"
 
 namespace kavlo {
@@ -174,6 +176,126 @@ TEST_F(ToldToGoTest, APrintoutCutOffOnASlowPrinterEndsOnAWholeLineThatSaysSoAndE
     EXPECT_TRUE(journal_lines.contains(std::regex_replace(line, printed_at, "<when>"))) << '"' << line << '"';
   EXPECT_FALSE(office.has_file("ARJRN101"));
 }
+
+// Where a program that is told to go can be in the life of a job for the spooler.
+struct JobMoment {
+  std::string_view name;
+  std::string spooler;      // what it does once it has noted its start
+  std::string_view prompt;  // the message, naming the kept job, at which the program is told to go; or none
+  bool told_at_the_job;     // told while it writes the job, before any spooler has it
+  bool job_whole;           // the journal has reached its end in the job
+};
+
+const JobMoment kJobMoments[] = {
+    {"BeforeTheJobIsHandedOver", "cat > /dev/null", "", true, false},
+    {"WhileTheSpoolerReads", R"sh(while [ "$(dd bs=512 count=1 status=none | wc -c)" -gt 0 ]; do sleep 0.2; done)sh",
+     "", false, true},
+    {"AtTheMessageAfterARefusal",
+     R"(cat > /dev/null; echo 'lp: Destination "front" is not accepting jobs.' >&2; exit 1)",
+     "lp: Destination \"front\" is not accepting jobs.; kept as ", false, true},
+    {"AtTheMessageAfterASpoolerThatStoppedReading", "sleep 60", "has stopped reading the job; kept as ", false, true},
+};
+
+class ToldToGoWithAJobTest : public ToldToGoTest, public testing::WithParamInterface<JobMoment> {
+ protected:
+  ToldToGoWithAJobTest() {
+    print_a_long_journal();
+    SharedSettings settings = Office::standard_settings();
+    settings.net_mode = 1;
+    chain.shared_settings = settings.pack();
+    chain.report_options = "0";
+    PrintCapture(chain).lpt_capture(PrintCapture::Switch::kStart);
+  }
+
+  // A spooler that notes each start, and ignores SIGTERM from its first instruction on: the report program is started
+  // with SIGTERM blocked, and so is every spooler that it starts, until env has the signal ignored. So a start is seen
+  // however soon the spooler is told to end, and only a kill ends it.
+  [[nodiscard]] std::string write_spooler(std::string_view commands) const {
+    const std::string spooler = office.path("spooler");
+    std::ofstream(spooler) << "#!/usr/bin/env -S --ignore-signal=TERM /bin/sh\n"
+                           << R"sh(echo $$ >> "$(dirname "$0")/starts")sh" << '\n'
+                           << commands << '\n';
+    std::filesystem::permissions(spooler, std::filesystem::perms::owner_all);
+    return spooler;
+  }
+
+  std::unique_ptr<Process> start_journal(Environment environment) {
+    sigset_t term;
+    sigset_t before;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, &before);
+    auto daybook = std::make_unique<Process>(office, "DAYBOOK", chain, std::move(environment));
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return daybook;
+  }
+
+  // Whether a process group is gone within a few seconds.
+  static bool has_ended(pid_t group) {
+    for (int look = 0; look < 500; ++look, std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+      if (kill(group, 0) != 0) return true;
+    }
+    return false;
+  }
+
+  [[nodiscard]] Lines spooler_starts() const { return lines_of(read_file(office.path("starts")).value_or("")); }
+
+  [[nodiscard]] Lines kept_jobs() const {
+    Lines jobs;
+    for (const auto& entry : std::filesystem::directory_iterator(office.books_path())) {
+      if (entry.path().filename().string().starts_with("SPOOL.")) jobs.push_back(entry.path().filename());
+    }
+    return jobs;
+  }
+};
+
+// A job that went to no spooler before the program was told to go goes to none: nobody would be left to hear whether
+// it was taken. One that a spooler has is taken from it, as the spooler is ended. Either way the job stays in the books
+// under the name that a message gave it, for the operator to print.
+TEST_P(ToldToGoWithAJobTest, HandsTheJobToNoFurtherSpoolerAndKeepsIt) {
+  const JobMoment& moment = GetParam();
+  Environment environment{
+      {"KAVLO_QUEUES", "front"},
+      {"KAVLO_SPOOLER", write_spooler(moment.spooler)},
+  };
+  const Fault fault(office, "hup", 1, "SPOOL.");
+  if (moment.told_at_the_job) {
+    environment.merge(fault.environment());
+    fault.arm();
+  }
+
+  const std::unique_ptr<Process> daybook = start_journal(environment);
+  std::string kept_as;
+  if (!moment.prompt.empty()) {
+    ASSERT_TRUE(daybook->shows(moment.prompt));
+    const std::string screen = daybook->screen();
+    const std::size_t name = screen.find(moment.prompt) + moment.prompt.size();
+    kept_as = screen.substr(name, screen.find_first_of(" \n", name) - name);
+  } else if (!moment.told_at_the_job) {
+    ASSERT_TRUE(daybook->wait_until([&] { return !spooler_starts().empty(); }));
+  }
+  if (!moment.told_at_the_job) kill(daybook->pid(), SIGHUP);
+  EXPECT_EQ(daybook->finish(), EXIT_FAILURE);
+  EXPECT_EQ(daybook->loaded(), "");
+
+  const Lines starts = spooler_starts();
+  EXPECT_EQ(starts.size(), moment.told_at_the_job ? 0U : 1U) << "a spooler was handed the job again";
+  for (const std::string& spooler : starts) {
+    EXPECT_TRUE(has_ended(-std::stoi(spooler))) << "spooler " << spooler << ", or what it started, is still there";
+  }
+  const Lines jobs = kept_jobs();
+  ASSERT_EQ(jobs.size(), 1U);
+  if (!kept_as.empty()) {
+    EXPECT_EQ(jobs.front(), kept_as);
+  }
+  const std::string job = read_file(office.books_path(jobs.front())).value_or("");
+  EXPECT_FALSE(job.empty());
+  EXPECT_EQ(job.ends_with("<end>\f\n"), moment.job_whole);
+  EXPECT_FALSE(office.has_file("ARJRN101"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToldToGoWithAJobTest, testing::ValuesIn(kJobMoments),
+                         [](const auto& moment) { return std::string(moment.param.name); });
 
 }  // namespace
 }  // namespace kavlo

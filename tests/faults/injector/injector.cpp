@@ -6,6 +6,7 @@
 //   error  this one call fails with an input/output error
 //   full   this and every later write fails for lack of space
 //   term   the process is sent SIGTERM at this and every later call, which go on
+//   hup    the same with SIGHUP, as when the terminal hangs up
 // With FAULT_FILE, only the calls on a file whose path holds that text count, and plain writes count as well.
 //
 // Two kinds make flock behave, from the moment that the trigger exists, as on a file system whose locks are kept
@@ -41,8 +42,8 @@ bool strikes(const std::function<void()>& tear = nullptr) {
   const std::string_view kind = std::getenv("FAULT_KIND");
   const int fatal_call = std::atoi(std::getenv("FAULT_AT"));
   if (++calls < fatal_call || truncate(trigger, 0) != 0) return false;
-  if (kind == "term") {
-    std::raise(SIGTERM);
+  if (kind == "term" || kind == "hup") {
+    std::raise(kind == "term" ? SIGTERM : SIGHUP);
     return false;
   }
   if (kind == "kill") {

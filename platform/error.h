@@ -63,6 +63,10 @@ struct Failure : std::exception {
   std::string detail;   // what the number alone does not tell
   std::string request;  // the data-file request that failed, if it was one
   int status = 0;       // and its status
+
+  // Of a file that a data-file request needs beside its data file, such as the lock of a work file: the file that it
+  // names is the one to mend, and it keeps that name and its number.
+  bool beside_the_data_file = false;
 };
 
 }  // namespace kavlo

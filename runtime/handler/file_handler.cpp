@@ -54,6 +54,17 @@ void require_layout(const FileDefinition& found, std::string_view expected_block
   }
 }
 
+// A step on a file that a request needs beside its data file, whose failures name that file.
+template <typename Step>
+auto as_a_file_beside(Step step) {
+  try {
+    return step();
+  } catch (Failure& failure) {
+    failure.beside_the_data_file = true;
+    throw;
+  }
+}
+
 }  // namespace
 
 std::string operator_file_part(std::string_view oper_code) {
@@ -94,7 +105,9 @@ void FileHandler::lib_file_request(RequestBlock& block) {
     const auto file = files_.find(block.handle);
     if (file != files_.end()) file->second->abandon_burst();
     transaction_spoilt_ = transaction_ != nullptr;
-    failure.file_name = file != files_.end() ? file->second->location().name : own_name(block.file_name);
+    if (!failure.beside_the_data_file) {
+      failure.file_name = file != files_.end() ? file->second->location().name : own_name(block.file_name);
+    }
     failure.request = name_of(block.request_code);
     throw;
   }
@@ -187,8 +200,10 @@ void FileHandler::abandon_locks() noexcept {
 
 std::optional<Descriptor> FileHandler::take_work_file(const FileLocation& location) {
   if (!location.is_work_file) return std::nullopt;
-  Descriptor lock = Descriptor::open_lock(location.folder + location.name + ".LOCK");
-  if (!take_alone(lock)) wait_for_work_file(location.name, lock);
+  // A lock file that cannot be opened or locked, as one that only its maker may write on a network file system, is
+  // what the operator must mend, and not the work file.
+  Descriptor lock = as_a_file_beside([&] { return Descriptor::open_lock(location.folder + location.name + ".LOCK"); });
+  if (!as_a_file_beside([&] { return take_alone(lock); })) wait_for_work_file(location.name, lock);
   return lock;
 }
 

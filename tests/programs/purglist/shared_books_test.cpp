@@ -82,23 +82,29 @@ TEST_F(SharedBooksTest, WhatOneRunLeavesAtUmask022EveryOtherMemberCanUse) {
 }
 
 // A network file system that keeps flock's locks as byte-range locks has them only on a file open for writing. So
-// there, a lock that the member may only read is an error that names it, and never a run without the lock.
+// there, a lock that the member may only read is an error that names it, and never a run without the lock: the list's
+// own lock, and that of its work file alike.
 TEST_F(SharedBooksTest, ALockThatTheMemberMayOnlyReadIsAnErrorWhereANetworkFileSystemKeepsTheLocks) {
   list(022, "4411", "P001");
-  ASSERT_EQ(chmod(office.books_path("PURGLIST.LOCK").c_str(), 0640), 0);
   const Fault network(office, "nfs", 1);
   Environment environment = network.environment();
   std::filesystem::copy_file(KAVLO_INJECTOR, office.path("bin/injector.so"));
   environment["LD_PRELOAD"] = office.path("bin/injector.so");
-  network.arm();
-  const std::unique_ptr<Process> run = start(007, "4412", "P001", kMember, environment);
-  EXPECT_TRUE(run->shows("Error 57"));
-  EXPECT_TRUE(run->shows("It cannot be locked: Bad file descriptor."));
-  EXPECT_TRUE(run->shows(office.books_path("PURGLIST.LOCK")));
-  run->type(" ");
-  EXPECT_EQ(run->finish(), 0);
-  EXPECT_THAT(printed(), Not(HasSubstr(" 4412 ")));
-  EXPECT_EQ(office.dump("ARAUDIT").size(), 1U);
+  const std::pair<std::string_view, std::string_view> locks[] = {{"PURGLIST.LOCK", "4412"}, {"ARGLT101.LOCK", "4413"}};
+  for (const auto& [lock, check] : locks) {
+    SCOPED_TRACE(lock);
+    ASSERT_EQ(chmod(office.books_path(lock).c_str(), 0640), 0);
+    network.arm();
+    const std::unique_ptr<Process> run = start(007, check, "P001", kMember, environment);
+    EXPECT_TRUE(run->shows("Error 57"));
+    EXPECT_TRUE(run->shows("It cannot be locked: Bad file descriptor."));
+    EXPECT_TRUE(run->shows(join("File:     ", office.books_path(lock))));
+    run->type(" ");
+    EXPECT_EQ(run->finish(), 0);
+    EXPECT_THAT(printed(), Not(HasSubstr(join(" ", check, " "))));
+    EXPECT_THAT(office.dump("ARAUDIT"), testing::Contains(HasSubstr(check))) << "a removal was taken off unlisted";
+    ASSERT_EQ(chmod(office.books_path(lock).c_str(), 0660), 0);
+  }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void require_layout(const FileDefinition& found, std::string_view expected_block
   }
 }
 
-// A step on a file that a request needs beside its data file, whose failures name that file.
+// A step on a file that a request needs beside its data file, whose failures name that file and keep their number.
 template <typename Step>
 auto as_a_file_beside(Step step) {
   try {
@@ -200,9 +200,9 @@ void FileHandler::abandon_locks() noexcept {
 
 std::optional<Descriptor> FileHandler::take_work_file(const FileLocation& location) {
   if (!location.is_work_file) return std::nullopt;
-  // A lock file that cannot be opened or locked, as one that only its maker may write on a network file system, is
-  // what the operator must mend, and not the work file.
-  Descriptor lock = as_a_file_beside([&] { return Descriptor::open_lock(location.folder + location.name + ".LOCK"); });
+  // A lock file that cannot be locked, as one that only its maker may write on a network file system, is what the
+  // operator must mend, and not the work file. One that cannot be opened is a work file that cannot be made.
+  Descriptor lock = Descriptor::open_lock(location.folder + location.name + ".LOCK");
   if (!as_a_file_beside([&] { return take_alone(lock); })) wait_for_work_file(location.name, lock);
   return lock;
 }

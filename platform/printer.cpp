@@ -17,9 +17,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// How long the last lines of a printout that a signal to go cut short may wait for a printer that takes nothing.
-constexpr milliseconds kCutOffPatience{3000};
-
 // The report is written under a name of its own, and takes the report file's name only at the close. So a viewer that
 // has the last report open, in another window of the same operator, goes on showing that one, and a run that fails
 // leaves the last report as it was.

@@ -23,8 +23,9 @@ class Sink {
   // Ends a printout that a signal to go cut short, `unsent` being what had not gone out yet. What is on paper ends on a
   // whole line, followed by `last_lines`, which the printer has a few seconds to take, the signal notwithstanding. A
   // report file is dropped, so that the last whole report stays. A file in the books is given the rest and closed as
-  // always. A job for the spooler is handed to no spooler: it is given the rest, unless a spooler has it already, and
-  // stays in the books; a spooler still at work on it is ended.
+  // always. A job for the spooler is handed to no spooler: it is given the rest and stays in the books. A spooler that
+  // has it already has as long as the printer to say whether it took it: taken, it goes from the books; otherwise the
+  // spooler is ended, and the job stays.
   virtual void close_cut_off(std::string_view unsent, std::string_view last_lines);
 
   // Whether the printer is this printout's alone from now until the close, as it must be before the first byte goes
@@ -43,6 +44,10 @@ struct JobTicket {
 // How long a printer may take nothing, and a spooler read nothing further of a job, before the printer counts as not
 // answering.
 constexpr std::chrono::seconds kPrinterPatience{30};
+
+// How long the last lines of a printout that a signal to go cut short may wait for a printer that takes nothing, and a
+// spooler that has a job then may take to say whether it took it.
+constexpr std::chrono::milliseconds kCutOffPatience{3000};
 
 // What stands behind "LPT1:".
 enum class Port {

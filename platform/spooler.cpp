@@ -105,6 +105,9 @@ class SpoolerRun {
   // signal to go ends the wait with ToldToGo, and the spooler is ended with this.
   std::optional<bool> outcome_within(milliseconds patience) { return wait_for_end(patience, Wait::kForTheJob); }
 
+  // The same, for a program that has been told to go: it waits `patience` at most, however far the spooler reads.
+  std::optional<bool> last_word_within(milliseconds patience) { return wait_for_end(patience, Wait::kForItsEnd); }
+
   // What went wrong, once it has ended without taking the job.
   [[nodiscard]] const std::string& refusal() const { return refusal_; }
 
@@ -206,6 +209,8 @@ class JobSink : public Sink {
       on_the_printer([&] {
         if (durability == Durability::kOnDisk) job_.sync();
       });
+      // A signal that came during the last write or the sync is heard here, before any spooler has the job.
+      check_told_to_go();
       spooler_.emplace(command_, job_);
     }
     if (spooler_) {
@@ -215,21 +220,31 @@ class JobSink : public Sink {
       spooler_.reset();
       if (!*accepted) throw kept(Error::kPrinterFault, refusal);
     }
-    const std::string path = job_.path();
-    on_the_printer([&] { job_.close(); });
-    remove_file(path);
+    let_go_of_the_job();
   }
 
-  // A program that is told to go hands no job over: nobody would be left to hear whether the spooler took it. The job
-  // stays in the books, under the name that a printer message may have given it already, and a spooler that has it
-  // still at work is ended as the sink goes.
+  // A program that is told to go hands no job over: nobody would be left to hear whether the spooler took it. A spooler
+  // that has the job already may have passed it to the queue, so it is given the time that a printer has for the last
+  // lines of a cut printout to say whether it took it; a job taken goes from the books, as after any close. What no
+  // spooler took stays in the books, under the name that a printer message may have given it already, and a spooler
+  // still at work on it is ended as the sink goes.
   void close_cut_off(std::string_view unsent, std::string_view /*last_lines*/) override {
-    if (spooler_) return;
+    if (spooler_) {
+      if (spooler_->last_word_within(std::min(patience_, kCutOffPatience)) == true) let_go_of_the_job();
+      return;
+    }
     while (!unsent.empty()) unsent.remove_prefix(write(unsent));
     if (empty_) close(Durability::kCached);
   }
 
  private:
+  // Once no spooler is to have it, or one has taken it.
+  void let_go_of_the_job() {
+    const std::string path = job_.path();
+    on_the_printer([&] { job_.close(); });
+    remove_file(path);
+  }
+
   // The name alone, so that the line which shows it has room for the reason as well.
   [[nodiscard]] Failure kept(Error error, const std::string& what_happened) const {
     const std::string name = std::filesystem::path(job_.path()).filename();

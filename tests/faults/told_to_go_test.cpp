@@ -177,29 +177,99 @@ TEST_F(ToldToGoTest, APrintoutCutOffOnASlowPrinterEndsOnAWholeLineThatSaysSoAndE
   EXPECT_FALSE(office.has_file("ARJRN101"));
 }
 
-// Where a program that is told to go can be in the life of a job for the spooler.
+// How a program that is told to go learns it, in the life of a job for the spooler.
+enum class Told {
+  kAtTheJob,      // by the fault, at a call on the job's file, before any spooler has it
+  kAtWork,        // once the spooler has left its cue, while it has the job
+  kAtTheMessage,  // at the printer message that names the kept job, once the spooler is given `go`
+};
+
 struct JobMoment {
   std::string_view name;
-  std::string spooler;      // what it does once it has noted its start
-  std::string_view prompt;  // the message, naming the kept job, at which the program is told to go; or none
-  bool told_at_the_job;     // told while it writes the job, before any spooler has it
-  bool job_whole;           // the journal has reached its end in the job
+  std::string_view program;  // the journal, or the list of removed receipts, whose job ends in one write and a sync
+  std::string spooler;       // what it does once it has noted its start
+  Told told;
+  int call = 0;             // kAtTheJob: which call on the job's file
+  std::string_view cue;     // kAtWork: the file that the spooler leaves to say that it has got so far
+  std::string_view prompt;  // kAtTheMessage: the message, up to the kept job's name
+  bool patience_runs_out;   // the spooler reads nothing for longer than the printer's patience
+  bool started;             // a spooler was started, once
+  bool kept;                // the job stays in the books
+  bool job_whole = true;    // and the report reached its end in it
 };
 
 const JobMoment kJobMoments[] = {
-    {"BeforeTheJobIsHandedOver", "cat > /dev/null", "", true, false},
-    {"WhileTheSpoolerReads", R"sh(while [ "$(dd bs=512 count=1 status=none | wc -c)" -gt 0 ]; do sleep 0.2; done)sh",
-     "", false, true},
-    {"AtTheMessageAfterARefusal",
-     R"(cat > /dev/null; echo 'lp: Destination "front" is not accepting jobs.' >&2; exit 1)",
-     "lp: Destination \"front\" is not accepting jobs.; kept as ", false, true},
-    {"AtTheMessageAfterASpoolerThatStoppedReading", "sleep 60", "has stopped reading the job; kept as ", false, true},
+    {.name = "BeforeTheJobIsHandedOver",
+     .program = "DAYBOOK",
+     .spooler = "cat > /dev/null",
+     .told = Told::kAtTheJob,
+     .call = 1,
+     .started = false,
+     .kept = true,
+     .job_whole = false},
+    {.name = "AtTheJobsLastWrite",
+     .program = "PURGLIST",
+     .spooler = "cat > /dev/null",
+     .told = Told::kAtTheJob,
+     .call = 1,
+     .started = false,
+     .kept = true},
+    {.name = "AtTheJobsSync",
+     .program = "PURGLIST",
+     .spooler = "cat > /dev/null",
+     .told = Told::kAtTheJob,
+     .call = 2,
+     .started = false,
+     .kept = true},
+    {.name = "WhileTheSpoolerReads",
+     .program = "DAYBOOK",
+     .spooler = R"sh(while [ "$(dd bs=512 count=1 status=none | wc -c)" -gt 0 ]; do sleep 0.2; done)sh",
+     .told = Told::kAtWork,
+     .cue = "starts",
+     .started = true,
+     .kept = true},
+    {.name = "ASpoolerThatHasReadTheJobAndTakesItAMomentLater",
+     .program = "DAYBOOK",
+     .spooler = R"sh(cat > /dev/null; touch "$(dirname "$0")/read"; sleep 0.5)sh",
+     .told = Told::kAtWork,
+     .cue = "read",
+     .started = true,
+     .kept = false},
+    {.name = "ASpoolerThatHangs",
+     .program = "DAYBOOK",
+     .spooler = "sleep 60",
+     .told = Told::kAtWork,
+     .cue = "starts",
+     .started = true,
+     .kept = true},
+    {.name = "AtTheMessageAfterARefusal",
+     .program = "DAYBOOK",
+     .spooler = R"(cat > /dev/null; echo 'lp: Destination "front" is not accepting jobs.' >&2; exit 1)",
+     .told = Told::kAtTheMessage,
+     .prompt = "lp: Destination \"front\" is not accepting jobs.; kept as ",
+     .started = true,
+     .kept = true},
+    // A spooler that waits on a busy print server, and has the job taken after all once the message is up.
+    {.name = "AtTheMessageAfterASpoolerThatStoppedReading",
+     .program = "DAYBOOK",
+     .spooler = R"sh(until [ -e "$(dirname "$0")/go" ]; do sleep 0.05; done; cat > /dev/null)sh",
+     .told = Told::kAtTheMessage,
+     .prompt = "has stopped reading the job; kept as ",
+     .patience_runs_out = true,
+     .started = true,
+     .kept = false},
 };
+
+void PrintTo(const JobMoment& moment, std::ostream* out) { *out << moment.name; }
+
+// A spooler that ends on its own is looked at long enough to hear whether it took the job, but no longer.
+constexpr std::chrono::seconds kGoneWithin{8};
 
 class ToldToGoWithAJobTest : public ToldToGoTest, public testing::WithParamInterface<JobMoment> {
  protected:
   ToldToGoWithAJobTest() {
     print_a_long_journal();
+    office.load("ARAUDIT", {"03102612261204     -20.101200.000100.004411 00022"});
     SharedSettings settings = Office::standard_settings();
     settings.net_mode = 1;
     chain.shared_settings = settings.pack();
@@ -219,15 +289,15 @@ class ToldToGoWithAJobTest : public ToldToGoTest, public testing::WithParamInter
     return spooler;
   }
 
-  std::unique_ptr<Process> start_journal(Environment environment) {
+  std::unique_ptr<Process> start(std::string_view program, Environment environment) {
     sigset_t term;
     sigset_t before;
     sigemptyset(&term);
     sigaddset(&term, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &term, &before);
-    auto daybook = std::make_unique<Process>(office, "DAYBOOK", chain, std::move(environment));
+    auto run = std::make_unique<Process>(office, std::string(program), chain, std::move(environment));
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    return daybook;
+    return run;
   }
 
   // Whether a process group is gone within a few seconds.
@@ -250,48 +320,64 @@ class ToldToGoWithAJobTest : public ToldToGoTest, public testing::WithParamInter
 };
 
 // A job that went to no spooler before the program was told to go goes to none: nobody would be left to hear whether
-// it was taken. One that a spooler has is taken from it, as the spooler is ended. Either way the job stays in the books
-// under the name that a message gave it, for the operator to print.
-TEST_P(ToldToGoWithAJobTest, HandsTheJobToNoFurtherSpoolerAndKeepsIt) {
+// it was taken. A spooler that has it is given a few seconds to say: a job taken goes from the books, and one refused
+// or not taken by then stays there, under the name that a message gave it, for the operator to print.
+TEST_P(ToldToGoWithAJobTest, HandsTheJobToNoFurtherSpoolerAndKeepsWhatNoneTook) {
   const JobMoment& moment = GetParam();
   Environment environment{
       {"KAVLO_QUEUES", "front"},
       {"KAVLO_SPOOLER", write_spooler(moment.spooler)},
   };
-  const Fault fault(office, "hup", 1, "SPOOL.");
-  if (moment.told_at_the_job) {
-    environment.merge(fault.environment());
-    fault.arm();
-  }
+  const bool faulty = moment.told == Told::kAtTheJob || moment.patience_runs_out;
+  const Fault fault = moment.patience_runs_out ? Fault(office, "leap", kPrinterPatience.count())
+                                               : Fault(office, "hup", moment.call, "SPOOL.");
+  if (faulty) environment.merge(fault.environment());
+  if (moment.told == Told::kAtTheJob) fault.arm();
 
-  const std::unique_ptr<Process> daybook = start_journal(environment);
+  const std::unique_ptr<Process> run = start(moment.program, environment);
   std::string kept_as;
-  if (!moment.prompt.empty()) {
-    ASSERT_TRUE(daybook->shows(moment.prompt));
-    const std::string screen = daybook->screen();
+  if (moment.told != Told::kAtTheJob) {
+    ASSERT_TRUE(run->wait_until([&] { return !spooler_starts().empty(); }));
+    if (moment.patience_runs_out) fault.arm();
+  }
+  if (moment.told == Told::kAtWork) {
+    ASSERT_TRUE(run->wait_until([&] { return file_exists(office.path(std::string(moment.cue))); }));
+  }
+  if (moment.told == Told::kAtTheMessage) {
+    ASSERT_TRUE(run->shows(moment.prompt));
+    const std::string screen = run->screen();
     const std::size_t name = screen.find(moment.prompt) + moment.prompt.size();
     kept_as = screen.substr(name, screen.find_first_of(" \n", name) - name);
-  } else if (!moment.told_at_the_job) {
-    ASSERT_TRUE(daybook->wait_until([&] { return !spooler_starts().empty(); }));
+    std::ofstream(office.path("go")) << "";
   }
-  if (!moment.told_at_the_job) kill(daybook->pid(), SIGHUP);
-  EXPECT_EQ(daybook->finish(), EXIT_FAILURE);
-  EXPECT_EQ(daybook->loaded(), "");
+  const auto told = std::chrono::steady_clock::now();
+  if (moment.told != Told::kAtTheJob) kill(run->pid(), SIGHUP);
+  EXPECT_EQ(run->finish(), EXIT_FAILURE);
+  EXPECT_LT(std::chrono::steady_clock::now() - told, kGoneWithin);
+  EXPECT_EQ(run->loaded(), "");
+  if (faulty) {
+    EXPECT_TRUE(fault.has_struck());
+  }
 
   const Lines starts = spooler_starts();
-  EXPECT_EQ(starts.size(), moment.told_at_the_job ? 0U : 1U) << "a spooler was handed the job again";
+  EXPECT_EQ(starts.size(), moment.started ? 1U : 0U) << "a spooler was handed the job again";
   for (const std::string& spooler : starts) {
     EXPECT_TRUE(has_ended(-std::stoi(spooler))) << "spooler " << spooler << ", or what it started, is still there";
   }
   const Lines jobs = kept_jobs();
-  ASSERT_EQ(jobs.size(), 1U);
-  if (!kept_as.empty()) {
-    EXPECT_EQ(jobs.front(), kept_as);
+  ASSERT_EQ(jobs.size(), moment.kept ? 1U : 0U)
+      << "a job that the spooler took is kept, or one that it did not is lost";
+  if (moment.kept) {
+    if (!kept_as.empty()) {
+      EXPECT_EQ(jobs.front(), kept_as);
+    }
+    const std::string job = read_file(office.books_path(jobs.front())).value_or("");
+    EXPECT_FALSE(job.empty());
+    EXPECT_EQ(job.ends_with("<end>\f\n"), moment.job_whole);
   }
-  const std::string job = read_file(office.books_path(jobs.front())).value_or("");
-  EXPECT_FALSE(job.empty());
-  EXPECT_EQ(job.ends_with("<end>\f\n"), moment.job_whole);
   EXPECT_FALSE(office.has_file("ARJRN101"));
+  // Nothing is forgotten that did not reach a spooler.
+  EXPECT_EQ(office.dump("ARAUDIT").size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ToldToGoWithAJobTest, testing::ValuesIn(kJobMoments),

@@ -13,10 +13,15 @@
 // elsewhere; FAULT_AT does not count for them:
 //   nfs      an exclusive lock on a descriptor that is open for reading alone fails with EBADF, as on NFS and SMB
 //   nolocks  every lock fails with ENOLCK, as where the file system keeps none
+//
+// One kind moves the steady clock instead, so that a test need not sit through a wait that is measured in tens of
+// seconds:
+//   leap     once the trigger exists, the clock stands FAULT_AT seconds further on, as if that time had passed
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +45,7 @@ bool strikes(const std::function<void()>& tear = nullptr) {
   if (trigger == nullptr || access(trigger, F_OK) != 0) return false;
 
   const std::string_view kind = std::getenv("FAULT_KIND");
+  if (kind == "nfs" || kind == "nolocks" || kind == "leap") return false;  // theirs are the locks and the clock
   const int fatal_call = std::atoi(std::getenv("FAULT_AT"));
   if (++calls < fatal_call || truncate(trigger, 0) != 0) return false;
   if (kind == "term" || kind == "hup") {
@@ -99,6 +105,22 @@ int flock(int file, int operation) noexcept {
     }
   }
   return original(flock, "flock")(file, operation);
+}
+
+int clock_gettime(clockid_t clock, timespec* time) noexcept {
+  static const auto pass_on = original(::clock_gettime, "clock_gettime");
+  static const bool leaping = std::getenv("FAULT_KIND") != nullptr && std::getenv("FAULT_KIND") == std::string("leap");
+  static time_t leap = 0;
+  // The trigger is looked for on every reading until it is found; after that, and for every other kind, never.
+  if (leaping && leap == 0) {
+    const char* trigger = std::getenv("FAULT_TRIGGER");
+    if (trigger != nullptr && access(trigger, F_OK) == 0 && truncate(trigger, 0) == 0) {
+      leap = std::atoi(std::getenv("FAULT_AT"));
+    }
+  }
+  const int result = pass_on(clock, time);
+  if (result == 0 && clock == CLOCK_MONOTONIC) time->tv_sec += leap;
+  return result;
 }
 
 int unlink(const char* path) noexcept { return counts(path) && strikes() ? -1 : original(unlink, "unlink")(path); }

@@ -9,10 +9,11 @@
 //   hup    the same with SIGHUP, as when the terminal hangs up
 // With FAULT_FILE, only the calls on a file whose path holds that text count, and plain writes count as well.
 //
-// Two kinds make flock behave, from the moment that the trigger exists, as on a file system whose locks are kept
+// Three kinds make flock behave, from the moment that the trigger exists, as on a file system whose locks are kept
 // elsewhere; FAULT_AT does not count for them:
 //   nfs      an exclusive lock on a descriptor that is open for reading alone fails with EBADF, as on NFS and SMB
 //   nolocks  every lock fails with ENOLCK, as where the file system keeps none
+//   lockio   every lock fails with EIO, as where the server that keeps them cannot be reached
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -92,9 +93,9 @@ int flock(int file, int operation) noexcept {
   const std::string_view kind = std::getenv("FAULT_KIND") != nullptr ? std::getenv("FAULT_KIND") : "";
   if (trigger != nullptr && access(trigger, F_OK) == 0) {
     const bool reading_alone = (fcntl(file, F_GETFL) & O_ACCMODE) == O_RDONLY;
-    if ((kind == "nfs" && (operation & LOCK_EX) != 0 && reading_alone) || kind == "nolocks") {
+    if ((kind == "nfs" && (operation & LOCK_EX) != 0 && reading_alone) || kind == "nolocks" || kind == "lockio") {
       truncate(trigger, 0);
-      errno = kind == "nfs" ? EBADF : ENOLCK;
+      errno = kind == "nfs" ? EBADF : kind == "nolocks" ? ENOLCK : EIO;
       return -1;
     }
   }

@@ -58,11 +58,11 @@ void KeyedFile::create(Error error) {
     require(create_as(definition), error, "The file could not be created.");
   } catch (Failure& problem) {
     // A wait for the other window's work file that was given up, or not had in time, is a wait like any other, and a
-    // lock file that fails tells the operator what to mend.
+    // lock file that fails tells the operator what to mend. A file that could not be made has this program's number.
     const bool telling = problem.number == Error::kBadFileName || problem.number == Error::kDiskFull ||
                          problem.number == Error::kBadDictionaryEntry || problem.number == Error::kFileBusy ||
                          problem.beside_the_data_file;
-    if (!telling) problem.number = error;
+    if (!telling || problem.number == Error::kFileNotCreated) problem.number = error;
     throw;
   }
 }

@@ -1,6 +1,7 @@
 #include "runtime/handler/file_handler.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -54,12 +55,27 @@ void require_layout(const FileDefinition& found, std::string_view expected_block
   }
 }
 
-// A step on a file that a request needs beside its data file, whose failures name that file and keep their number.
-template <typename Step>
-auto as_a_file_beside(Step step) {
+// A lock file that cannot be locked, as one that only its maker may write on a network file system, is what the
+// operator must mend, and not the work file: at the first attempt and at every one of a wait for the other window.
+bool take_lock_file(const Descriptor& lock) {
   try {
-    return step();
+    return take_alone(lock);
   } catch (Failure& failure) {
+    failure.beside_the_data_file = true;
+    throw;
+  }
+}
+
+// A lock file that is there but cannot be opened, as one that only its maker may write or a link or a pipe put in its
+// place, is what the operator must mend as well, but the work file cannot be made: that is the program's own error. One
+// that the folder does not let be made is the work file that cannot be made, as its data file would be.
+Descriptor open_lock_file(const std::string& path) {
+  try {
+    return Descriptor::open_lock(path);
+  } catch (Failure& failure) {
+    std::error_code unseen;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, unseen))) throw;
+    failure.number = Error::kFileNotCreated;
     failure.beside_the_data_file = true;
     throw;
   }
@@ -200,10 +216,8 @@ void FileHandler::abandon_locks() noexcept {
 
 std::optional<Descriptor> FileHandler::take_work_file(const FileLocation& location) {
   if (!location.is_work_file) return std::nullopt;
-  // A lock file that cannot be locked, as one that only its maker may write on a network file system, is what the
-  // operator must mend, and not the work file. One that cannot be opened is a work file that cannot be made.
-  Descriptor lock = Descriptor::open_lock(location.folder + location.name + ".LOCK");
-  if (!as_a_file_beside([&] { return take_alone(lock); })) wait_for_work_file(location.name, lock);
+  Descriptor lock = open_lock_file(location.folder + location.name + ".LOCK");
+  if (!take_lock_file(lock)) wait_for_work_file(location.name, lock);
   return lock;
 }
 
@@ -216,7 +230,7 @@ void FileHandler::wait_for_work_file(const std::string& name, const Descriptor& 
   } wait_ends{lock_waiting_};
 
   const auto since = std::chrono::steady_clock::now();
-  while (!take_alone(lock)) {
+  while (!take_lock_file(lock)) {
     if (std::chrono::steady_clock::now() - since >= kLockPatience) {
       throw Failure(Error::kFileBusy, "", "It was not let go of within 30 seconds.");
     }

@@ -178,21 +178,32 @@ TEST_F(HeldFileTest, AReportThatIsGivenUpOnNamesTheFileAndGoesBackToTheMenu) {
   EXPECT_EQ(office.printed(), "");
 }
 
-// The same operator's other window is making the journal's work file.
-TEST_F(HeldFileTest, AWaitForAWorkFileThatIsGivenUpOnNamesItAsItIsInTheBooks) {
+// The same operator's other window is making the journal's work file. A wait that is given up names the work file as
+// it is in the books; a lock file that can no longer be locked, while the program tries again, is what to mend.
+TEST_F(HeldFileTest, AWaitForAWorkFileThatEndsInAnErrorNamesWhatToMend) {
   const Descriptor other_window = Descriptor::open_own(office.books_path("ARJRN101.LOCK"), Writing::kInPlace);
   ASSERT_TRUE(take_alone(other_window));
   ChainBlock chain = office.sign_on();
   chain.report_options = "P";
-  Process daybook(office, "DAYBOOK", chain);
-  ASSERT_TRUE(daybook.shows(waiting_for("ARJRN101")));
-  daybook.type("<Esc>");
-  for (const char* text : {"Error 68", "The wait for it was given up.", "File:     ARJRN101", "Request:  create"}) {
-    EXPECT_TRUE(daybook.shows(text));
+  for (const bool given_up : {true, false}) {
+    SCOPED_TRACE(given_up ? "given up" : "the locks lost");
+    const Fault lost(office, "lockio", 1);
+    Process daybook(office, "DAYBOOK", chain, lost.environment());
+    ASSERT_TRUE(daybook.shows(waiting_for("ARJRN101")));
+    if (given_up) {
+      daybook.type("<Esc>");
+    } else {
+      lost.arm();
+    }
+    const Lines report = given_up ? Lines{"Error 68", "The wait for it was given up.", "File:     ARJRN101"}
+                                  : Lines{"Error 57", "It cannot be locked: Input/output error.",
+                                          join("File:     ", office.books_path("ARJRN101.LOCK"))};
+    for (const std::string& text : report) EXPECT_TRUE(daybook.shows(text));
+    EXPECT_TRUE(daybook.shows("Request:  create"));
+    daybook.type(" ");
+    daybook.finish();
+    EXPECT_EQ(daybook.loaded(), "RCVPANEL");
   }
-  daybook.type(" ");
-  daybook.finish();
-  EXPECT_EQ(daybook.loaded(), "RCVPANEL");
 }
 
 // A network file system may keep flock's locks as its own byte-range locks, which are had only on a file that is open

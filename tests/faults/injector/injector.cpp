@@ -9,10 +9,11 @@
 //   hup    the same with SIGHUP, as when the terminal hangs up
 // With FAULT_FILE, only the calls on a file whose path holds that text count, and plain writes count as well.
 //
-// Two kinds make flock behave, from the moment that the trigger exists, as on a file system whose locks are kept
+// Three kinds make flock behave, from the moment that the trigger exists, as on a file system whose locks are kept
 // elsewhere; FAULT_AT does not count for them:
 //   nfs      an exclusive lock on a descriptor that is open for reading alone fails with EBADF, as on NFS and SMB
 //   nolocks  every lock fails with ENOLCK, as where the file system keeps none
+//   lockio   every lock fails with EIO, as where the server that keeps them cannot be reached
 //
 // One kind moves the steady clock instead, so that a test need not sit through a wait that is measured in tens of
 // seconds:
@@ -45,7 +46,7 @@ bool strikes(const std::function<void()>& tear = nullptr) {
   if (trigger == nullptr || access(trigger, F_OK) != 0) return false;
 
   const std::string_view kind = std::getenv("FAULT_KIND");
-  if (kind == "nfs" || kind == "nolocks" || kind == "leap") return false;  // theirs are the locks and the clock
+  if (kind == "nfs" || kind == "nolocks" || kind == "lockio" || kind == "leap") return false;  // locks and clock
   const int fatal_call = std::atoi(std::getenv("FAULT_AT"));
   if (++calls < fatal_call || truncate(trigger, 0) != 0) return false;
   if (kind == "term" || kind == "hup") {
@@ -98,9 +99,9 @@ int flock(int file, int operation) noexcept {
   const std::string_view kind = std::getenv("FAULT_KIND") != nullptr ? std::getenv("FAULT_KIND") : "";
   if (trigger != nullptr && access(trigger, F_OK) == 0) {
     const bool reading_alone = (fcntl(file, F_GETFL) & O_ACCMODE) == O_RDONLY;
-    if ((kind == "nfs" && (operation & LOCK_EX) != 0 && reading_alone) || kind == "nolocks") {
+    if ((kind == "nfs" && (operation & LOCK_EX) != 0 && reading_alone) || kind == "nolocks" || kind == "lockio") {
       truncate(trigger, 0);
-      errno = kind == "nfs" ? EBADF : ENOLCK;
+      errno = kind == "nfs" ? EBADF : kind == "nolocks" ? ENOLCK : EIO;
       return -1;
     }
   }

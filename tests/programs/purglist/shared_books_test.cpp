@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "platform/files.h"
@@ -81,29 +83,67 @@ TEST_F(SharedBooksTest, WhatOneRunLeavesAtUmask022EveryOtherMemberCanUse) {
   EXPECT_THAT(office.report_file(), HasSubstr(" 4414 "));
 }
 
-// A network file system that keeps flock's locks as byte-range locks has them only on a file open for writing. So
-// there, a lock that the member may only read is an error that names it, and never a run without the lock: the list's
-// own lock, and that of its work file alike.
-TEST_F(SharedBooksTest, ALockThatTheMemberMayOnlyReadIsAnErrorWhereANetworkFileSystemKeepsTheLocks) {
+// A lock file that the member cannot use is an error that names it, and never a run without the lock. A network file
+// system that keeps flock's locks as byte-range locks has them only on a file open for writing, so there even one that
+// the member may only read will not do: the list's own lock, and that of its work file alike. One that the member
+// cannot open at all, or that is no lock file of ours, keeps the work file from being made, with its number.
+TEST_F(SharedBooksTest, ALockFileThatTheMemberCannotUseIsAnErrorThatNamesIt) {
   list(022, "4411", "P001");
-  const Fault network(office, "nfs", 1);
-  Environment environment = network.environment();
   std::filesystem::copy_file(KAVLO_INJECTOR, office.path("bin/injector.so"));
-  environment["LD_PRELOAD"] = office.path("bin/injector.so");
-  const std::pair<std::string_view, std::string_view> locks[] = {{"PURGLIST.LOCK", "4412"}, {"ARGLT101.LOCK", "4413"}};
-  for (const auto& [lock, check] : locks) {
-    SCOPED_TRACE(lock);
-    ASSERT_EQ(chmod(office.books_path(lock).c_str(), 0640), 0);
-    network.arm();
-    const std::unique_ptr<Process> run = start(007, check, "P001", kMember, environment);
-    EXPECT_TRUE(run->shows("Error 57"));
-    EXPECT_TRUE(run->shows("It cannot be locked: Bad file descriptor."));
-    EXPECT_TRUE(run->shows(join("File:     ", office.books_path(lock))));
+  const std::string elsewhere = office.books_path("elsewhere");
+  std::ofstream(elsewhere) << "";
+  ASSERT_EQ(chmod(elsewhere.c_str(), 0660), 0);
+  // As root made them, in the books' group.
+  const auto plain = [](mode_t rights) {
+    return [rights](const std::string& path) {
+      std::ofstream(path) << "";
+      ASSERT_EQ(chmod(path.c_str(), rights), 0);
+    };
+  };
+  struct Case {
+    std::string_view lock;
+    std::string_view state;
+    std::function<void(const std::string&)> make;
+    bool on_the_network;
+    std::string_view number;
+    std::string_view detail;
+  };
+  const Case cases[] = {
+      {"PURGLIST.LOCK", "readable", plain(0640), true, "57", "It cannot be locked: Bad file descriptor."},
+      {"ARGLT101.LOCK", "readable", plain(0640), true, "57", "It cannot be locked: Bad file descriptor."},
+      {"ARGLT101.LOCK", "root's alone", plain(0600), false, "75", "Permission denied"},
+      {"ARGLT101.LOCK", "a symbolic link",
+       [&](const std::string& path) { std::filesystem::create_symlink(elsewhere, path); }, false, "75",
+       "It is a symbolic link"},
+      {"ARGLT101.LOCK", "a pipe",
+       [](const std::string& path) {
+         ASSERT_EQ(mkfifo(path.c_str(), 0), 0);
+         ASSERT_EQ(chmod(path.c_str(), 0660), 0);
+       },
+       false, "75", "It is a pipe or a device"},
+      {"ARGLT101.LOCK", "a second name",
+       [&](const std::string& path) { std::filesystem::create_hard_link(elsewhere, path); }, false, "75",
+       "It has another name as well"},
+  };
+  for (int check = 4412; const Case& lock : cases) {
+    SCOPED_TRACE(join(lock.lock, " ", lock.state));
+    const std::string path = office.books_path(lock.lock);
+    std::filesystem::remove(path);
+    lock.make(path);
+    const Fault network(office, "nfs", 1);
+    Environment environment = network.environment();
+    environment["LD_PRELOAD"] = office.path("bin/injector.so");
+    if (lock.on_the_network) network.arm();
+    const std::string listed = std::to_string(check++);
+    const std::unique_ptr<Process> run = start(007, listed, "P001", kMember, environment);
+    EXPECT_TRUE(run->shows(join("Error ", lock.number)));
+    EXPECT_TRUE(run->shows(lock.detail));
+    EXPECT_TRUE(run->shows(join("File:     ", path)));
     run->type(" ");
     EXPECT_EQ(run->finish(), 0);
-    EXPECT_THAT(printed(), Not(HasSubstr(join(" ", check, " "))));
-    EXPECT_THAT(office.dump("ARAUDIT"), testing::Contains(HasSubstr(check))) << "a removal was taken off unlisted";
-    ASSERT_EQ(chmod(office.books_path(lock).c_str(), 0660), 0);
+    EXPECT_THAT(printed(), Not(HasSubstr(join(" ", listed, " "))));
+    EXPECT_THAT(office.dump("ARAUDIT"), testing::Contains(HasSubstr(listed))) << "a removal was taken off unlisted";
+    std::filesystem::remove(path);
   }
 }
 

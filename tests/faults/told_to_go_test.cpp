@@ -1,6 +1,7 @@
 // Ctrl-C, a hang-up and the termination signals, sent to real programs on a terminal of their own.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -159,13 +160,20 @@ TEST_F(ToldToGoTest, APrintoutCutOffOnASlowPrinterEndsOnAWholeLineThatSaysSoAndE
   fault.arm();
   Process daybook(office, "DAYBOOK", chain, fault.environment());
   std::string paper;
-  EXPECT_TRUE(daybook.wait_until([&] {
+  const auto take_paper = [&] {
     char bytes[512];  // a slow printer's worth
     const ssize_t count = read(printer.number(), bytes, sizeof bytes);
     paper.append(bytes, std::max<ssize_t>(count, 0));
-    return count == 0 && !paper.empty();  // the end of the printout
+    return count > 0;
+  };
+  // The end of the printout is the printer let go; what the pipe still holds then is read after.
+  EXPECT_TRUE(daybook.wait_until([&] {
+    take_paper();
+    pollfd end{.fd = printer.number(), .events = POLLIN, .revents = 0};
+    return poll(&end, 1, 0) > 0 && (end.revents & POLLHUP) != 0;
   }));
   EXPECT_EQ(daybook.finish(), EXIT_FAILURE);
+  while (take_paper()) continue;
   EXPECT_TRUE(fault.has_struck());
 
   const std::string ending = "\n*****  PRINTING CUT OFF: THE PROGRAM WAS ENDED *****\n<end>\f\n";

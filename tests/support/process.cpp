@@ -45,16 +45,26 @@ std::vector<char*> pointers_to(Lines& texts) {
   return pointers;
 }
 
-// Whether a process, and each that it started, sleeps.
-bool asleep(pid_t pid) {
+// How a process, and each that it started, sleeps: their numbers, and how often each has yet been switched off the
+// processor. Nothing while one of them runs or waits for the disk. Two looks that find the same show that none of them
+// stirred in between, however long the test itself was kept from looking on a busy machine.
+std::optional<std::string> slumber(pid_t pid) {
   const std::string task = join("/proc/", std::to_string(pid), "/task/", std::to_string(pid));
-  std::string status;
-  std::getline(std::ifstream(task + "/stat"), status);
+  std::ifstream status(task + "/status");
+  std::string slept = std::to_string(pid);
+  bool sleeping = false;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("State:")) sleeping = line == "State:\tS (sleeping)";
+    if (line.find("ctxt_switches:") != std::string::npos) slept += line.substr(line.find(':'));
+  }
+  if (!sleeping) return std::nullopt;
   std::ifstream children(task + "/children");
   for (pid_t child = 0; children >> child;) {
-    if (!asleep(child)) return false;
+    const std::optional<std::string> of_child = slumber(child);
+    if (!of_child) return std::nullopt;
+    slept += ' ' + *of_child;
   }
-  return status.find(") S ") != std::string::npos;
+  return slept;
 }
 
 }  // namespace
@@ -151,10 +161,17 @@ testing::AssertionResult Process::shows(std::string_view text) {
 }
 
 bool Process::settle() {
-  auto busy_at = steady_clock::now();
+  std::optional<std::string> slept = slumber(pid_);
+  auto since = steady_clock::now();
   EXPECT_TRUE(wait_until([&] {
-    if (!asleep(pid_)) busy_at = steady_clock::now();
-    return ended() || steady_clock::now() - busy_at >= kCalm;
+    if (ended()) return true;
+    std::optional<std::string> now = slumber(pid_);
+    if (!now || now != slept) {
+      slept = std::move(now);
+      since = steady_clock::now();
+      return false;
+    }
+    return steady_clock::now() - since >= kCalm;
   }));
   return !ended();
 }

@@ -53,7 +53,7 @@ class Process {
   [[nodiscard]] testing::AssertionResult shows(std::string_view text);
   [[nodiscard]] testing::AssertionResult wait_until(const std::function<bool()>& condition);
 
-  // Waits until the program sleeps or has ended, and tells whether it is still there.
+  // Waits until the program has slept a moment without stirring, or has ended, and tells whether it is still there.
   bool settle();
 
   // Waits for the end, and gives the exit status, or 128 plus the signal that ended it.

@@ -65,7 +65,8 @@ struct Failure : std::exception {
   int status = 0;       // and its status
 
   // Of a file that a data-file request needs beside its data file, such as the lock of a work file: the file that it
-  // names is the one to mend, and it keeps that name and its number.
+  // names is the one to mend, and it keeps that name. It keeps its number as well, but for 75: a file that could not
+  // be made is given the number that the program has for it.
   bool beside_the_data_file = false;
 };
 
